@@ -7,6 +7,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "gamedata/QMRCFileRuns.h"
 
 bool QMRCByteReader::Has(int64_t offset, int64_t n) const {
     const int64_t size = static_cast<int64_t>(size_);
@@ -82,16 +83,20 @@ bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     }
 }
 
-void WriteWholeFile(const char* path, const void* data, size_t size) {
+namespace {
+
+void WriteSpans(const char* path, const QMRCFileRuns::Span* spans, size_t count) {
     std::string temporary = std::string(path) + ".tmp";
     try {
         swCFile file(temporary.c_str(), swCFile::ModeCreate);
-        const uint8_t* p = static_cast<const uint8_t*>(data);
-        size_t done = 0;
-        while (done < size) {
-            int n = file.Write(p + done, static_cast<int>(size - done));
-            if (n <= 0) throw swCFileError(swCFileError::Write, path);
-            done += static_cast<size_t>(n);
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* p = spans[i].data;
+            size_t done = 0;
+            while (done < spans[i].size) {
+                int n = file.Write(p + done, static_cast<int>(spans[i].size - done));
+                if (n <= 0) throw swCFileError(swCFileError::Write, path);
+                done += static_cast<size_t>(n);
+            }
         }
         file.Close();
     } catch (const swCError&) {
@@ -102,6 +107,18 @@ void WriteWholeFile(const char* path, const void* data, size_t size) {
         DeleteFileA(temporary.c_str());
         throw swCFileError(swCFileError::Write, path);
     }
+}
+
+}  // namespace
+
+void WriteWholeFile(const char* path, const void* data, size_t size) {
+    const QMRCFileRuns::Span whole{static_cast<const uint8_t*>(data), size};
+    WriteSpans(path, &whole, 1);
+}
+
+void WriteWholeFile(const char* path, const QMRCFileRuns& runs) {
+    const std::vector<QMRCFileRuns::Span> spans = runs.Spans();
+    WriteSpans(path, spans.data(), spans.size());
 }
 
 bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class QMRCFileRuns;
+
 class QMRCByteReader {
 public:
     QMRCByteReader(const void* data, size_t size)
@@ -66,5 +68,7 @@ bool TryReadWholeFile(const char* path, std::vector<uint8_t>& out);
 // Writes the bytes to a temporary file beside the path and then puts it in the path's
 // place, so a failed write leaves the previous file whole. Throws swCFileError.
 void WriteWholeFile(const char* path, const void* data, size_t size);
+// The same for bytes held as runs.
+void WriteWholeFile(const char* path, const QMRCFileRuns& runs);
 // The same for a command the user gave: a failure is shown to the user and gives false.
 bool WriteWholeFileOrReport(const char* path, const std::vector<uint8_t>& bytes);

@@ -1,6 +1,7 @@
 #include "gamedata/QMRCGameLoader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -10,7 +11,9 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCHexLooks.h"
 #include "gamedata/QMRCLoadRefusal.h"
+#include "gamedata/QMRCOnePageLoop.h"
 #include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCScenarioReader.h"
 #include "gamedata/QMRCScenarioStaging.h"
@@ -30,8 +33,6 @@ struct ScenarioStaging : QMRCScenarioStaging {
 // The buffers a scenario load keeps for the next one (QMRCReusedBuffer).
 struct ScenarioFileBytes;
 struct ReusedStaging;
-struct HexKinds;
-struct SeaHexes;
 
 // How many records of each kind the file holds: the staging's records past them are never
 // read, so a kept staging need not be cleared.
@@ -102,96 +103,76 @@ void ConvertCell(const ScenarioCellRecord& s, int image, MapCellRecord& cell, He
     }
 }
 
-// Per terrain type, taken once per load: its kind as the coast test counts it (the kinds past
-// 11 are all buildings here; -1 unknown) and the picture it gives its hexes (kKeep: a building,
-// bridge or unknown type keeps the picture the hex has). A hex without a river is its own
-// terrain; a river hex counts as its river kind's type.
-struct HexLooks {
-    static const int kKeep = -0x10000;
-    struct TypeLook {
-        int8_t kind;
-        int image;
-    };
-    TypeLook types[256];
-    TypeLook rivers[4];  // per river kind: river, deep river, frozen river, and river past those
-
-    explicit HexLooks(const QMRCGameState& game) {
-        const int landCount = game.GetLandCount();
-        const auto look = [&](int type) {
-            const LandRecord* land = type >= 0 && type < landCount ? game.FindLand(type) : nullptr;
-            const int kind = land ? land->kind : -1;
-            const int image = kind >= 1 && kind <= 3 ? 1 : land ? static_cast<int16_t>(land->image) : 0;
-            return TypeLook{static_cast<int8_t>(std::min(kind, 11)), kind >= 0 && kind < 11 && kind != 10 ? image : kKeep};
-        };
-        for (int t = 0; t < 256; ++t) types[t] = look(t);
-        const SpecialLandTypes& special = game.GetSpecialLands();
-        rivers[0] = rivers[3] = look(special.river);
-        rivers[1] = look(special.deepRiver);
-        rivers[2] = look(special.frozenRiver);
-    }
+// Per terrain type and river kind, what a scenario's hex that makes nothing gets: the
+// picture (the file's own, & fileBits, or'ed with image) and its coast class; whether the type
+// makes a building or a pillbox, which the hex's own step handles. Eight bytes: an entry is
+// found with a shift.
+struct ScenarioHexLook {
+    uint16_t fileBits;
+    uint16_t image;
+    HexCoastClass coast;
+    uint8_t makes;
+    uint8_t unused[2];
 };
 
-// Each hex's picture from its terrain, taken hex by hex in map order, with each hex's kind and
-// the sea hexes kept for the coasts, which need the kinds of all the neighbours.
-class HexDerivation {
-public:
-    explicit HexDerivation(const QMRCGameState& game, int hexCount) : looks_(game) {
-        keptKinds_->resize(static_cast<size_t>(hexCount));
-        keptSea_->resize(static_cast<size_t>(hexCount));
-        kinds_ = keptKinds_->data();
-        sea_ = keptSea_->data();
-    }
-    void Take(int k, int col, int row, MapCellRecord& cell) {
-        const HexLooks::TypeLook& t = Look(cell.landType, cell.river);
-        if (t.image != HexLooks::kKeep) cell.image = static_cast<int16_t>(t.image);
-        Note(k, col, row, t.kind);
-    }
-    const HexLooks::TypeLook& Look(uint8_t landType, uint16_t river) const {
-        const int riverKind = river >> MapCellRecord::kRiverKindShift;
-        return (river & MapCellRecord::kRiverSides) == 0 ? looks_.types[landType]
-                                                         : looks_.rivers[riverKind < 3 ? riverKind : 3];
-    }
-    // The hex's kind, kept for the coasts.
-    void Note(int k, int col, int row, int8_t kind) {
-        kinds_[k] = kind;
-        if (kind == 5 || kind == 6) sea_[seaCount_++] = HexPos{col, row};
-    }
-    // A sea hex's coast: bit d for each neighbour of a known kind that is not sea, in the order
-    // of the hex directions: west, south-west, south-east, east, north-east, north-west. The
-    // other hexes keep the mask the load cleared.
-    void SetCoasts(QMRCMapPlanes& planes) const {
-        const int width = planes.Width(), height = planes.Height();
-        HexOccupancyRecord* hexes = planes.Occupancy(0, 0);
-        const int8_t* kinds = kinds_;
-        const auto land = [kinds](int k) { return kinds[k] != 5 && kinds[k] != 6 && kinds[k] != -1; };
-        for (int i = 0; i < seaCount_; ++i) {
-            const int col = sea_[i].column, row = sea_[i].row, k = row * width + col;
-            const int shift = row & 1;  // odd rows are shifted right
-            uint8_t coast = 0;
-            if (col > 0 && col + 1 < width && row > 0 && row + 1 < height) {
-                const int below = k + width + shift, above = k - width + shift;
-                coast = static_cast<uint8_t>(land(k - 1) | land(below - 1) << 1 | land(below) << 2 |
-                                             land(k + 1) << 3 | land(above) << 4 | land(above - 1) << 5);
-            } else {
-                const int columns[6] = {col - 1, col + shift - 1, col + shift, col + 1, col + shift, col + shift - 1};
-                const int rows[6] = {row, row + 1, row + 1, row, row - 1, row - 1};
-                for (int d = 0; d < 6; ++d) {
-                    if (columns[d] < 0 || rows[d] < 0 || columns[d] >= width || rows[d] >= height) continue;
-                    if (land(rows[d] * width + columns[d])) coast |= static_cast<uint8_t>(1 << d);
-                }
-            }
-            hexes[k].coastMask = coast;
-        }
-    }
+uint32_t Load32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
 
-private:
-    HexLooks looks_;
-    QMRCReusedBuffer<std::vector<int8_t>, HexKinds> keptKinds_;
-    QMRCReusedBuffer<std::vector<HexPos>, SeaHexes> keptSea_;
-    int8_t* kinds_;
-    HexPos* sea_;
-    int seaCount_ = 0;
+void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// The scenario cell's bytes: 0 land, 1 owner, 2-3 image, 4 roads, 5 river, 6-7 product, 8-10
+// attributes, 11 border owner, 12-14 border kinds, 15-17 mines, 18 placement area, 19
+// destroyed, 20 temporary bridge, 21 bridge durability.
+static_assert(sizeof(ScenarioCellRecord) == 22 && sizeof(MapCellRecord) == 16, "the cell layouts below");
+
+// The hex's look: its row of the table (by river kind) and its terrain type.
+struct ScenarioHexTable {
+    uint32_t rowOf[256];  // per river byte, the first entry of its row
+    uint8_t isOne[256];   // the file's flags count only when 1
+    ScenarioHexLook looks[QMRCHexLooks::kRows * 256];
+    const ScenarioHexLook& Of(const uint8_t* from) const { return looks[rowOf[from[5]] + from[0]]; }
 };
+
+// Whether a hex needs more than its cell: it makes something (a building, pillbox or change
+// marker) or gives a building its weapon, reload or layers.
+bool NeedsMore(const uint8_t* from, const ScenarioHexLook& look) {
+    return (look.makes | from[20] | from[10] | Load32(from + 6)) != 0;
+}
+
+// A cell that makes nothing, written whole: 0 land, 1 roads, 2-3 image, 4-5 river, 6
+// territory, 7-9 borders, 10-12 mines, 13 flags, 14 mines known at the start, 15 layer marks
+// (none here).
+void PutPlainCell(const uint8_t* from, const ScenarioHexLook& look, const ScenarioHexTable& table,
+                  MapCellRecord& cell, HexCoastClass& coast) {
+    const uint32_t image = (Load32(from + 2) & look.fileBits) | look.image;
+    const uint32_t flags = table.isOne[from[18]] | table.isOne[from[19]] << 1;
+    uint8_t* to = reinterpret_cast<uint8_t*>(&cell);
+    Store32(to, from[0] | from[4] << 8 | image << 16);
+    Store32(to + 4, from[5] | (Load32(from + 9) & 0xFFFF0000u));
+    Store32(to + 8, Load32(from + 13));
+    Store32(to + 12, from[17] * 0x10001u | flags << 8);
+    coast = look.coast;
+}
+
+// The hexes from `from` on that need nothing more than their cell, up to `end` or the first
+// that does: a function of its own so that the loop holds its few values in registers (and
+// lies within one page of code: about 300 bytes).
+HEXFRONT_ONE_PAGE_LOOP(512) const uint8_t* PutPlainCells(const uint8_t* from, const uint8_t* end, const ScenarioHexTable& table,
+                             MapCellRecord*& cell, HexCoastClass*& coast) {
+    MapCellRecord* c = cell;
+    HexCoastClass* k = coast;
+    for (; from != end; from += sizeof(ScenarioCellRecord), ++c, ++k) {
+        const ScenarioHexLook& look = table.Of(from);
+        if (NeedsMore(from, look)) break;
+        PutPlainCell(from, look, table, *c, *k);
+    }
+    cell = c;
+    coast = k;
+    return from;
+}
 
 }  // namespace
 
@@ -400,7 +381,8 @@ bool QMRCGameLoader::FinishScenarioLoad() {
     return true;
 }
 
-void QMRCGameLoader::FitTroopsToWeapons() {
+// Within one page of code (about 650 bytes): the loop runs once per troop.
+HEXFRONT_ONE_PAGE_LOOP(1024) void QMRCGameLoader::FitTroopsToWeapons() {
     for (int side = 0; side < 9; ++side)
         for (int i = 0; i < map_.troops.GetUsedCount(side); ++i) {
             TroopRecord* t = map_.troops.GetTroop(side, i);
@@ -427,43 +409,75 @@ void QMRCGameLoader::PutScenarioCells(const CheckedScenario& checked) {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     QMRCScenarioReader reader{QMRCScenarioReader::Table{}};
     reader.SetLandTable(checked.lands.data(), static_cast<int>(checked.lands.size()));
-    // Most hexes are open ground: a table of which terrain types make a building or a
-    // pillbox lets them pass with one look, and only the others ask for their land.
-    uint8_t special[256] = {};
+    // Most hexes are open ground that makes nothing: one look in this table, by river kind
+    // and terrain type, gives such a hex's picture and coast class without a branch.
+    const QMRCHexLooks looks(game_);
+    ScenarioHexTable table;
+    for (int river = 0; river < 256; ++river) table.rowOf[river] = 256u * QMRCHexLooks::Row(river);
+    for (int v = 0; v < 256; ++v) table.isOne[v] = v == 1;
     int32_t taken[256];
     for (int t = 0; t < 256; ++t) {
-        if (const LandRecord* land = game_.FindLand(t)) special[t] = land->kind >= kCapitalKind || land->kind == kPillboxKind;
+        const LandRecord* land = game_.FindLand(t);
+        const uint8_t makes = land && (land->kind >= kCapitalKind || land->kind == kPillboxKind);
         taken[t] = reader.TakenImage(static_cast<uint8_t>(t));
+        for (int r = 0; r < QMRCHexLooks::kRows; ++r) {
+            const QMRCHexLooks::Look& look = looks.At(r, static_cast<uint8_t>(t));
+            // A terrain that keeps the hex's picture keeps the one the cell slot gives it.
+            uint16_t fileBits = look.keptBits, image = look.image;
+            if (fileBits && taken[t] >= 0) {
+                fileBits = 0;
+                image = static_cast<uint16_t>(taken[t]);
+            }
+            table.looks[r * 256 + t] = ScenarioHexLook{fileBits, image, look.coast, makes, {}};
+        }
     }
     const LandRecord* markerLand = game_.FindLand(kChangeMarkerLandType);
-    HexDerivation derived(game_, width * height);
+    QMRCHexCoasts coasts(width * height);
     // The planes hold the hexes row by row, as the file does. Each hex is made whole in one
     // visit, from the image itself where the file stores the cells as they are taken.
-    MapCellRecord* cells = map_.planes.Cell(0, 0);
-    HexOccupancyRecord* hexes = map_.planes.Occupancy(0, 0);
+    MapCellRecord* const cells = map_.planes.Cell(0, 0);
+    HexOccupancyRecord* const hexes = map_.planes.Occupancy(0, 0);
+    MapCellRecord* cell = cells;
+    HexCoastClass* coast = coasts.Classes();
     ScenarioCellRecord buffer[ScenarioFile::kMaxSide];
-    for (int r = 0, k = 0; r < height; ++r) {
+    for (int r = 0, k = 0; r < height; ++r, k += width) {
         const ScenarioCellRecord* row = reader.CellsInPlace(checked.image, checked.header, checked.version, k);
         if (!row) {
             reader.TakeCells(checked.image, checked.header, checked.version, k, width, buffer);
             row = buffer;
         }
-        for (int column = 0; column < width; ++column, ++k) {
-            const ScenarioCellRecord& from = row[column];
-            const int given = taken[from.land] >= 0 ? taken[from.land] : from.image;
-            const bool makes = special[from.land] || from.temporaryBridge;
-            // A hex that makes nothing has its picture settled before its cell is written.
-            const HexLooks::TypeLook& look = derived.Look(from.land, from.river);
-            ConvertCell(from, !makes && look.image != HexLooks::kKeep ? look.image : given, cells[k], hexes[k]);
-            if (makes) {
-                BuildHexBuilding(column, r, cells[k], hexes[k], from.owner, from.bridgeDurability, markerLand);
-                derived.Take(k, column, r, cells[k]);
-            } else {
-                derived.Note(k, column, r, look.kind);
+        const uint8_t* const first = reinterpret_cast<const uint8_t*>(row);
+        const uint8_t* const end = first + width * sizeof(ScenarioCellRecord);
+        for (const uint8_t* from = first; (from = PutPlainCells(from, end, table, cell, coast)) != end;
+             from += sizeof(ScenarioCellRecord), ++cell, ++coast) {
+            const int column = static_cast<int>((from - first) / sizeof(ScenarioCellRecord));
+            const ScenarioCellRecord& record = row[column];
+            HexOccupancyRecord& hex = hexes[cell - cells];
+            const ScenarioHexLook& look = table.Of(from);
+            if (look.makes | record.temporaryBridge) {
+                const int given = taken[record.land] >= 0 ? taken[record.land] : record.image;
+                PutMakingHex(column, r, record, given, *cell, hex, markerLand, looks, *coast);
+                continue;
             }
+            PutPlainCell(from, look, table, *cell, *coast);
+            hex.buildingWeapon = static_cast<int16_t>(record.product);
+            hex.buildingReload = record.attribute1;
+            hex.buildingMissiles = record.attribute2;
+            hex.buildingLayers = record.attribute3;
         }
     }
-    derived.SetCoasts(map_.planes);
+    coasts.WriteCoasts(map_.planes);
+}
+
+void QMRCGameLoader::PutMakingHex(int column, int row, const ScenarioCellRecord& from, int image,
+                                  MapCellRecord& cell, HexOccupancyRecord& hex, const LandRecord* markerLand,
+                                  const QMRCHexLooks& looks, HexCoastClass& coast) {
+    ConvertCell(from, image, cell, hex);
+    BuildHexBuilding(column, row, cell, hex, from.owner, from.bridgeDurability, markerLand);
+    // The building may have changed the terrain: the picture and class are the new terrain's.
+    const QMRCHexLooks::Look& look = looks.Of(cell.landType, cell.river);
+    cell.image = static_cast<int16_t>((cell.image & look.keptBits) | look.image);
+    coast = look.coast;
 }
 
 void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
@@ -516,14 +530,40 @@ void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, Hex
     }
 }
 
-void QMRCGameLoader::UpdateCellsDerived() {
+namespace {
+
+// Each cell taken from `from` (where it may lie unaligned) with its picture from its terrain,
+// and its coast class noted: a function of its own so that the loop holds its values in
+// registers (and lies within one page of code: about 200 bytes).
+HEXFRONT_ONE_PAGE_LOOP(512) void PutDerivedCells(const uint8_t* from, MapCellRecord* cells, int count,
+                                               const QMRCHexLooks& looks, HexCoastClass* classes) {
+    // The cell as four words, copied as they are but the picture: 0 land, 1 roads, 2-3 picture,
+    // 4-5 river, then the rest.
+    static_assert(offsetof(MapCellRecord, image) == 2 && offsetof(MapCellRecord, river) == 4, "the words");
+    for (int k = 0; k < count; ++k, from += sizeof(MapCellRecord)) {
+        const uint32_t first = Load32(from), second = Load32(from + 4);
+        const QMRCHexLooks::Look& look = looks.Of(static_cast<uint8_t>(first), second & 0xFFFF);
+        const uint32_t image = ((first >> 16) & look.keptBits) | look.image;
+        uint8_t* to = reinterpret_cast<uint8_t*>(&cells[k]);
+        Store32(to, (first & 0xFFFF) | image << 16);
+        Store32(to + 4, second);
+        Store32(to + 8, Load32(from + 8));
+        Store32(to + 12, Load32(from + 12));
+        classes[k] = look.coast;
+    }
+}
+
+}  // namespace
+
+void QMRCGameLoader::PutSavedCells(const uint8_t* saved) {
     const int width = map_.planes.Width(), height = map_.planes.Height();
     if (width <= 0 || height <= 0) return;
-    HexDerivation derived(game_, width * height);
+    const QMRCHexLooks looks(game_);
+    QMRCHexCoasts coasts(width * height);
     MapCellRecord* cells = map_.planes.Cell(0, 0);  // the planes hold the hexes row by row
-    for (int row = 0, k = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col, ++k) derived.Take(k, col, row, cells[k]);
-    derived.SetCoasts(map_.planes);
+    PutDerivedCells(saved ? saved : reinterpret_cast<const uint8_t*>(cells), cells, width * height, looks,
+                    coasts.Classes());
+    coasts.WriteCoasts(map_.planes);
 }
 
 void QMRCGameLoader::NumberMapLabels() {
@@ -535,7 +575,8 @@ void QMRCGameLoader::NumberMapLabels() {
     }
 }
 
-void QMRCGameLoader::PlaceTroops(bool placementOnly) {
+// Within one page of code (about 1,300 bytes): the loops run once per troop.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::PlaceTroops(bool placementOnly) {
     const bool stacking = game_.GetRuleOption(RuleSwitchId::Stacking) != 0;
     auto enter = [&](TroopRecord& t, int code, int index) {
         HexOccupancyRecord* hex = map_.planes.Occupancy(t.column, t.row);

@@ -12,6 +12,8 @@
 #include "gamedata/QMRCScenarioReader.h"
 
 class QMRCGameState;
+class QMRCHexLooks;
+enum class HexCoastClass : uint8_t;
 struct LandRecord;
 struct QMRCCheckedSaveGame;
 struct QMRCScenarioStaging;
@@ -64,9 +66,10 @@ public:
     // What a load writes whole itself, on the map's hexes, after clearing the scenario data.
     enum class LoadWrites { Nothing, MapCells };
     void ClearScenarioData(LoadWrites writes = LoadWrites::Nothing);
-    // Each hex's picture from its terrain, and each sea hex's coast mask; on planes the load
-    // has just cleared, whose other hexes keep their empty mask.
-    void UpdateCellsDerived();
+    // The saved cells of the map's hexes (row by row; null: the cells the planes hold) put on
+    // the planes, each hex's picture from its terrain, and each sea hex's coast mask; on planes
+    // the load has just cleared, whose other hexes keep their empty mask.
+    void PutSavedCells(const uint8_t* saved);
     void NumberMapLabels();
     void PlaceTroops(bool placementOnly);
     int GetEffectiveLandType(const MapCellRecord& cell) const;
@@ -98,11 +101,20 @@ private:
     // marker (whose bridge starts with bridgeStart durability, 0 the full one).
     void BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
                           uint8_t bridgeStart, const LandRecord* markerLand);
+    // A scenario hex that makes something (BuildHexBuilding), with the picture the file
+    // gives it: its cell, what it makes, and its picture and coast class from what it became.
+    void PutMakingHex(int column, int row, const ScenarioCellRecord& from, int image, MapCellRecord& cell,
+                      HexOccupancyRecord& hex, const LandRecord* markerLand, const QMRCHexLooks& looks,
+                      HexCoastClass& coast);
     bool FinishScenarioLoad();
+    // ApplySaveSections past its check: sections that SectionsFit took.
+    void PutFittingSections(const SaveGameSections& sections);
     // The game's sections where they lie in it, but for the sighting section (with rule
     // switch 3), whose bits WriteSightBits sets in zeroed bytes.
     void GameSections(SaveGameSections& sections) const;
     void WriteSightBits(const SaveGameSections& sections, uint8_t* bits) const;
+    // The saved sight bits put on the fresh sighting layers of the map the sections hold.
+    void PutSightBits(const SaveGameSections& sections);
     void FitTroopsToWeapons();
     void RestrictAlliances();
     int LandKind(int landType) const;

@@ -4,10 +4,13 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "gamedata/QMRCCheckedSaveGame.h"
+#include "gamedata/QMRCFileRuns.h"
 #include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLoadRefusal.h"
 #include "gamedata/QMRCMemoryFile.h"
+#include "gamedata/QMRCOnePageLoop.h"
+#include "gamedata/QMRCRefusedBytes.h"
 #include "gamedata/QMRCReusedBuffer.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
@@ -114,7 +117,8 @@ void QMRCGameLoader::GameSections(SaveGameSections& s) const {
     s.userWeaponBlock = SaveBytes{loaded_.userWeaponBlock.data(), loaded_.userWeaponBlock.size()};
 }
 
-void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) const {
+// Within one page of code (about 1,400 bytes): the loop runs once per hex and layer.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) const {
     if (!game_.sightingMap) return;
     const int width = map_.planes.Width(), height = map_.planes.Height();
     const QMRCCountryMaskLayers& sight = *game_.sightingMap;
@@ -146,6 +150,44 @@ void QMRCGameLoader::WriteSightBits(const SaveGameSections& s, uint8_t* bits) co
     });
 }
 
+// Within one page of code (about 1,000 bytes): the loop runs once per saved byte of sight.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::PutSightBits(const SaveGameSections& s) {
+    const int width = s.Width(), height = s.Height();
+    // Only the bytes with a bit set reach the layers, bit by bit as they lie.
+    QMRCCountryMaskLayers& sight = *game_.sightingMap;
+    const bool whole = sight.EntryCount() == width * height;
+    ForEachSightRow(s, width, height, [&](const SightRow& at) {
+        // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
+        const int layer = sight.IsLayered() ? at.layer : 0;
+        uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
+        for (int i = 0; i < at.countryCount; ++i) {
+            const uint8_t* bits = s.sightLayers.data + at.starts[i];
+            const int c = at.countries[i];
+            for (int col = 0; col < width; ++col) {
+                // Most hexes are unseen: 32 of them are passed with one look.
+                if (col % 32 == 0 && col + 32 <= width) {
+                    uint32_t four;
+                    std::memcpy(&four, bits + col / 8, 4);
+                    if (!four) {
+                        col += 31;
+                        continue;
+                    }
+                }
+                if (!bits[col / 8]) {
+                    col |= 7;
+                    continue;
+                }
+                if (!(bits[col / 8] & (1 << (col % 8)))) continue;
+                if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
+                if (masks)
+                    masks[col] |= static_cast<uint16_t>(1u << c);
+                else
+                    sight.SetBit(c, col, at.row, at.layer);
+            }
+        }
+    });
+}
+
 void QMRCGameLoader::BuildSaveImage(SaveGameImage& image) const {
     SaveGameSections s;
     GameSections(s);
@@ -158,8 +200,10 @@ bool QMRCGameLoader::SaveImageFits(const SaveGameImage& image) const { return Se
 
 bool QMRCGameLoader::SectionsFit(const SaveGameSections& s) const {
     const int lands = game_.GetLandCount();
-    for (size_t k = 0; k < s.cells.size; k += sizeof(MapCellRecord))
-        if (s.cells.data[k] >= lands) return false;
+    uint8_t refused[256];
+    for (int land = 0; land < 256; ++land) refused[land] = land >= lands;
+    const size_t cells = (s.cells.size + sizeof(MapCellRecord) - 1) / sizeof(MapCellRecord);
+    if (AnyRefusedByte(s.cells.data, sizeof(MapCellRecord), cells, refused)) return false;
     for (size_t b = 0; b < s.buildings.size; b += sizeof(BuildingRecord))
         if (s.buildings.data[b] >= lands) return false;
     return true;
@@ -169,6 +213,11 @@ bool QMRCGameLoader::ApplySaveImage(const SaveGameImage& image) { return ApplySa
 
 bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     if (!SectionsFit(s)) return false;  // checked before anything changes
+    PutFittingSections(s);
+    return true;
+}
+
+void QMRCGameLoader::PutFittingSections(const SaveGameSections& s) {
     const int width = s.Width(), height = s.Height();
 
     // The map's cells are the saved ones, copied whole below.
@@ -187,8 +236,9 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     game_.dayNightPeriod = static_cast<uint16_t>(loaded_.mapHeader.dayNightPeriodLow |
                                                  (loaded_.mapHeader.dayNightPeriodHigh << 8));
     game_.startsAtNight = loaded_.mapHeader.startTime;
-    if (width > 0 && height > 0)  // the planes hold the hexes row by row
-        std::memcpy(map_.planes.Cell(0, 0), s.cells.data, static_cast<size_t>(width) * height * sizeof(MapCellRecord));
+    // The saved cells are copied with their pictures and coasts taken in the same visit; a map
+    // the planes cannot hold leaves them as cleared.
+    PutSavedCells(sized ? s.cells.data : nullptr);
 
     // The pool reader wants its "valid" byte in front of the saved state.
     std::vector<uint8_t> pool(1 + (s.randomPoolValid ? s.randomPool.size : 0));
@@ -236,32 +286,7 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     }
 
     game_.CreateMapLayers();  // fresh sighting and detection layers for the loaded map
-    if (s.sightLayers.size) {
-        // Only the bytes with a bit set reach the layers, bit by bit as they lie.
-        QMRCCountryMaskLayers& sight = *game_.sightingMap;
-        const bool whole = sight.EntryCount() == width * height;
-        ForEachSightRow(s, width, height, [&](const SightRow& at) {
-            // Written where SetBit writes: without rule 4 every layer's bits go to layer 0.
-            const int layer = sight.IsLayered() ? at.layer : 0;
-            uint16_t* masks = nullptr;  // taken at the row's first bit: a layer with none stays unwritten
-            for (int i = 0; i < at.countryCount; ++i) {
-                const uint8_t* bits = s.sightLayers.data + at.starts[i];
-                const int c = at.countries[i];
-                for (int col = 0; col < width; ++col) {
-                    if (!bits[col / 8]) {
-                        col |= 7;
-                        continue;
-                    }
-                    if (!(bits[col / 8] & (1 << (col % 8)))) continue;
-                    if (whole && !masks) masks = sight.LayerData(layer) + static_cast<size_t>(at.row) * width;
-                    if (masks)
-                        masks[col] |= static_cast<uint16_t>(1u << c);
-                    else
-                        sight.SetBit(c, col, at.row, at.layer);
-                }
-            }
-        });
-    }
+    if (s.sightLayers.size) PutSightBits(s);
     loaded_.viewColumn = s.viewColumn;
     loaded_.viewRow = s.viewRow;
     std::memcpy(game_.countryProductionTypes, s.productionTypes.data, s.productionTypes.size);
@@ -270,19 +295,18 @@ bool QMRCGameLoader::ApplySaveSections(const SaveGameSections& s) {
     if (s.campaignPool.size) std::memcpy(game_.campaignPool, s.campaignPool.data, s.campaignPool.size);
 
     loaded_.userWeaponBlock.assign(s.userWeaponBlock.data, s.userWeaponBlock.data + s.userWeaponBlock.size);
-    UpdateCellsDerived();
     PlaceTroops(true);
-    return true;
 }
 
 bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
     try {
         SaveGameSections sections;
         GameSections(sections);
-        QMRCReusedBuffer<QMRCByteWriter, SaveFileWriter> out;
-        out->Bytes().clear();
+        // The map's cells and the troop tables reach the file from where they lie.
+        QMRCReusedBuffer<QMRCFileRuns, SaveFileWriter> out;
+        out->Clear();
         WriteSaveGameSections(sections, *out, [&](uint8_t* bits) { WriteSightBits(sections, bits); });
-        WriteWholeFile(path, out->Bytes().data(), out->Size());
+        WriteWholeFile(path, *out);
         if (game_.options.writeHistory) {
             std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
             if (!companion.empty()) {
@@ -332,10 +356,7 @@ bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) c
 }
 
 bool QMRCGameLoader::PutCheckedSaveGame(QMRCCheckedSaveGame& save) {
-    if (!ApplySaveSections(save.sections)) {
-        ShowLoadRefusal(save.path.c_str(), "セーブデータの内容が壊れています（この製品の兵器やマップと合いません）。");
-        return false;
-    }
+    PutFittingSections(save.sections);  // CheckSaveGame found them fitting
     loaded_.history.TakeRecords(save.history);
     return true;
 }

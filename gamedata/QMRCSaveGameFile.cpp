@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/swError.h"
+#include "gamedata/QMRCFileRuns.h"
 #include "gamedata/QMRCUserWeaponBlock.h"
 
 using namespace SaveGameFile;
@@ -141,18 +142,21 @@ void SaveGameImage::Assign(const SaveGameSections& s) {
 namespace {
 
 // The section's bytes, then zeros up to size when it holds fewer.
-void WritePadded(QMRCByteWriter& out, const SaveBytes& bytes, size_t size) {
+template <class Out>
+void WritePadded(Out& out, const SaveBytes& bytes, size_t size) {
     const size_t kept = std::min(bytes.size, size);
     if (kept) out.Write(bytes.data, kept);
     if (size > kept) out.WriteZeros(size - kept);
 }
 
-void WriteSized(QMRCByteWriter& out, int size, const SaveBytes& bytes) {
+template <class Out>
+void WriteSized(Out& out, int size, const SaveBytes& bytes) {
     out.WriteInt32(size);
     if (bytes.size) out.Write(bytes.data, bytes.size);
 }
 
-void WriteCounted(QMRCByteWriter& out, int size, const SaveBytes& records) {
+template <class Out>
+void WriteCounted(Out& out, int size, const SaveBytes& records) {
     out.WriteInt32(size);
     out.WriteInt32(static_cast<int32_t>(records.size / size));
     if (records.size) out.Write(records.data, records.size);
@@ -200,8 +204,18 @@ bool ReadInPlace(QMRCByteReader& in, size_t n, SaveBytes& out) {
 
 }  // namespace
 
-void WriteSaveGameSections(const SaveGameSections& s, QMRCByteWriter& out,
-                           const std::function<void(uint8_t*)>& fillSight) {
+namespace {
+
+// The sight section's zeroed bytes, to be filled where they lie.
+uint8_t* WriteZerosToFill(QMRCByteWriter& out, size_t n) {
+    out.WriteZeros(n);
+    return out.Bytes().data() + out.Size() - n;
+}
+
+uint8_t* WriteZerosToFill(QMRCFileRuns& out, size_t n) { return out.WriteZerosToFill(n); }
+
+template <class Out>
+void WriteSections(const SaveGameSections& s, Out& out, const std::function<void(uint8_t*)>& fillSight) {
     const size_t sightBytes = s.RuleSwitch(RuleSwitchId::Search) ? s.SightLayerBytes() : 0;
     size_t bytes = 1024 + sightBytes + kCountries * kDestroyedPerCountry * kDestroyedSize;  // with the sizes and counts
     for (const SaveBytes* section :
@@ -245,9 +259,10 @@ void WriteSaveGameSections(const SaveGameSections& s, QMRCByteWriter& out,
         WritePadded(out, s.destroyed[c], kDestroyedPerCountry * kDestroyedSize);
     }
     if (sightBytes) {
-        const size_t at = out.Size();
-        WritePadded(out, s.sightLayers, sightBytes);
-        if (!s.sightLayers.data && fillSight) fillSight(out.Bytes().data() + at);
+        if (!s.sightLayers.data && fillSight)
+            fillSight(WriteZerosToFill(out, sightBytes));
+        else
+            WritePadded(out, s.sightLayers, sightBytes);
     }
     out.WriteInt32(4);
     out.Write(&s.viewColumn, 2);
@@ -255,6 +270,18 @@ void WriteSaveGameSections(const SaveGameSections& s, QMRCByteWriter& out,
     WriteSized(out, kProductionTypeSize, s.productionTypes);
     if (s.IsCampaign()) WriteCounted(out, kTroopSize, s.campaignPool);
     if (s.userWeaponBlock.size) out.Write(s.userWeaponBlock.data, s.userWeaponBlock.size);
+}
+
+}  // namespace
+
+void WriteSaveGameSections(const SaveGameSections& s, QMRCByteWriter& out,
+                           const std::function<void(uint8_t*)>& fillSight) {
+    WriteSections(s, out, fillSight);
+}
+
+void WriteSaveGameSections(const SaveGameSections& s, QMRCFileRuns& out,
+                           const std::function<void(uint8_t*)>& fillSight) {
+    WriteSections(s, out, fillSight);
 }
 
 void WriteSaveGameImage(const SaveGameImage& image, QMRCByteWriter& out) {

@@ -150,6 +150,9 @@ bool ReadSaveGameHeader(const char* path, SaveGamePreview& out);
 // switch 3), the section is written zeroed and fillSight sets its bits in place.
 void WriteSaveGameSections(const SaveGameSections& sections, QMRCByteWriter& out,
                            const std::function<void(uint8_t* sightBytes)>& fillSight = nullptr);
+// The same as runs, the large sections referenced where they lie (QMRCFileRuns).
+void WriteSaveGameSections(const SaveGameSections& sections, QMRCFileRuns& out,
+                           const std::function<void(uint8_t* sightBytes)>& fillSight = nullptr);
 void WriteSaveGameImage(const SaveGameImage& image, QMRCByteWriter& out);
 // False, with the sections in an unspecified state, for a file that is not a whole saved
 // game: an unknown magic, a size or count beyond its table, a map above 256 x 256, or

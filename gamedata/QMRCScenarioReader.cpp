@@ -6,6 +6,7 @@
 
 #include "framework/swError.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCRefusedBytes.h"
 
 using namespace ScenarioFile;
 
@@ -155,11 +156,13 @@ bool QMRCScenarioReader::CheckImage(const uint8_t* image, size_t size,
     if (cells.count != width * height) return false;
     if (lands_ && cells.count > 0) {
         if (cells.elementSize < 1) return false;
-        for (int k = 0; k < cells.count; ++k) {
-            int land = image[cells.offset + static_cast<int64_t>(k) * cells.elementSize];
-            if (version <= 2 && land == kChangeMarkerLand) land = 1;
-            if (land >= landCount_) return false;
-        }
+        uint8_t refused[256];
+        for (int land = 0; land < 256; ++land)
+            refused[land] = (version <= 2 && land == kChangeMarkerLand ? 1 : land) >= landCount_;
+        // The section lies inside the image (SectionInside).
+        if (AnyRefusedByte(image + cells.offset, static_cast<size_t>(cells.elementSize),
+                           static_cast<size_t>(cells.count), refused))
+            return false;
     }
     return true;
 }

@@ -210,6 +210,14 @@ TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
     ASSERT_TRUE(Open("map\\strait_crisis.v2s"));
     ASSERT_TRUE(state->WriteSaveGame(folder.Path("good.v4s").c_str(), false));
     std::string save = folder.ReadFile("good.v4s");
+    // A save whose first or last cell has a terrain type past the table: every cell is checked.
+    using namespace SaveGameFile;
+    const size_t firstCell = 16 + 8 * 4 + kGameHeaderSize + kScenarioHeaderSize + kMapHeaderSize + kTurnStateSize +
+                             kCountries * kCountrySize + kNeutralSize + kRuleSize;
+    const size_t lastCell =
+        firstCell + (size_t(state->mapContents.planes.Width()) * state->mapContents.planes.Height() - 1) * kCellSize;
+    std::string firstUnknown = save, lastUnknown = save;
+    firstUnknown[firstCell] = lastUnknown[lastCell] = char(255);
     std::vector<uint8_t> scenario = ReadGameFile("map\\five_rivers.v2s");
     ASSERT_TRUE(Open("map\\isles64.v2m"));
     const std::vector<uint8_t> before = StateBytes();
@@ -222,6 +230,8 @@ TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
     } const cases[] = {
         {"cut.v4s", save.substr(0, save.size() / 2), true, 1},
         {"magic.v4s", "VH2004VHE0000009" + save.substr(16), true, 1},
+        {"first cell unknown.v4s", firstUnknown, true, 1},
+        {"last cell unknown.v4s", lastUnknown, true, 1},
         {"cut.v2s", std::string(scenario.begin(), scenario.begin() + scenario.size() / 2), false, 1},
         {"empty.v2s", "", false, 1},
     };

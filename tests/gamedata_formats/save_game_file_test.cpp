@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gamedata/QMRCFileRuns.h"
 #include "gamedata/QMRCSaveGameFile.h"
 
 namespace {
@@ -83,6 +84,32 @@ TEST(SaveGameFile, WriteReadWriteGivesTheSameBytes) {
         SaveGameImage loaded;
         ASSERT_TRUE(Read(first, loaded)) << c.campaign << c.sighting << c.layered;
         EXPECT_EQ(first, Bytes(loaded));
+    }
+}
+
+// A save is written as runs, its large sections referenced where they lie, and its sight
+// bits filled in place: the file's bytes are those of the same sections written into one buffer.
+TEST(SaveGameFile, RunsGiveTheBytesOfOneBuffer) {
+    struct Case { bool sighting, layered, filled; } cases[] = {
+        {false, false, false}, {true, false, false}, {true, true, true}, {true, false, true},
+    };
+    const auto fill = [](uint8_t* bits) { bits[0] = 0x81, bits[4] = 0x42; };
+    for (const Case& c : cases) {
+        SaveGameImage image = SampleGame(false, c.sighting, c.layered);
+        image.randomPool.resize(QMRCFileRuns::kReferencedFrom + 16);  // a block referenced between copied ones
+        Fill(image.randomPool, 14);
+        SaveGameSections sections = image.Sections();
+        if (c.filled) sections.sightLayers = SaveBytes{};  // zeroed, then filled in place
+        const std::function<void(uint8_t*)> fillSight = c.filled ? fill : std::function<void(uint8_t*)>();
+        QMRCByteWriter buffer;
+        WriteSaveGameSections(sections, buffer, fillSight);
+        QMRCFileRuns runs;
+        WriteSaveGameSections(sections, runs, fillSight);
+        std::vector<uint8_t> joined;
+        for (const QMRCFileRuns::Span& span : runs.Spans()) joined.insert(joined.end(), span.data, span.data + span.size);
+        EXPECT_EQ(buffer.Size(), runs.Size()) << c.sighting << c.layered << c.filled;
+        EXPECT_EQ(buffer.Bytes(), joined) << c.sighting << c.layered << c.filled;
+        EXPECT_GT(runs.Spans().size(), 2u);  // the pool lies between copied runs
     }
 }
 

@@ -295,6 +295,8 @@ TEST(ScenarioReader, DamagedFilesAreRefusedBeforeAnythingChanges) {
         {"map of no rows", [&](auto& img, auto&) { Poke<uint16_t>(img, h0.entries[1].offset + 582, 0); }},
         {"cells fewer than the map", [](auto&, auto& h) { h.entries[4].count = 19; }},
         {"land beyond the table", [&](auto& img, auto&) { img[h0.entries[4].offset + 22 * 3] = 60; }},
+        {"land beyond the table in the last cell",
+         [&](auto& img, auto&) { img[h0.entries[4].offset + 22 * (h0.entries[4].count - 1)] = 60; }},
         {"no map header", [](auto&, auto& h) { h.entries[1].count = 0; }},
     };
     for (const Case& c : cases) {
