@@ -11,6 +11,7 @@
 #include "game/pictures/EmptyHexPicture.h"
 #include "gamedata/QMRCBoardQueries.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCOnePageLoop.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void QMRCMapView::DrawHex(int column, int row, int x, int y) {
     }
 }
 
-void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
+HEXFRONT_ONE_PAGE_LOOP(4096) void QMRCMapView::DrawHexLayers(int column, int row, int x, int y) {
     if (!state_.mapContents.planes.IsOnMap(column, row)) {
         Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
         return;

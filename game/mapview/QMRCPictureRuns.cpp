@@ -1,4 +1,5 @@
 #include "game/mapview/QMRCPictureRuns.h"
+#include "gamedata/QMRCOnePageLoop.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ bool QMRCPictureRuns::Copy(int number, int cell, const QMRCSurfaceLocks::Pixels&
     return true;
 }
 
-bool QMRCPictureRuns::CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
+HEXFRONT_ONE_PAGE_LOOP(4096) bool QMRCPictureRuns::CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
                                const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow, const RECT& part) {
     if (number < 0 || static_cast<size_t>(number) >= sheets_.size() || !source.hasKey) return false;
     if (cell <= 0 || cell > 0x7F || cellColumn < 0 || cellRow < 0) return false;
