@@ -3,6 +3,7 @@
 // and the refusals), firing a missile base, and where the troop command window opens.
 #include "map_window_fixture.h"
 
+#include "framework/swApplication.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
@@ -334,6 +335,7 @@ class MissileBaseTest : public MapStepsTest {
 protected:
     const int kMissile = 4342;
     const int kBaseMissile = 4500;  // missile bases name weapons from 4000 on
+    const unsigned kStrikingPoolSeed = 1;  // its pool's draws cost the struck infantry men
 
     // reach: the missile's range in move points, -1 for the copied missile's own.
     int AddBase(int column, int row, int reach = -1) {
@@ -436,6 +438,11 @@ TEST_F(MissileBaseTest, ABaseAimsAtEveryHexItsMissileReaches) {
     const int base = AddBase(4, 4);
     const int enemy = AddTroop(1, kInfantry, 7, 4);
     const int strength = state->GetTroop(1, enemy)->SumMemberStrength();
+    // The strike's losses are drawn from the game's pool, filled from the tick count as the
+    // game loads: a few pools in a hundred leave the infantry whole. A pool from a fixed
+    // seed draws the same losses in every run.
+    SeedRandom(kStrikingPoolSeed);
+    state->randomPool.Fill();
     ActionPhase();
     Click(4, 4);
     ASSERT_EQ(MapCommandMode{MapStage::MissileLaunch}, map->CommandMode()) << LastPrompt();
