@@ -50,6 +50,23 @@ bool RawWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
     return ok;
 }
 
+// What any load that moves the file's bytes once costs at least: the plain read, then one copy
+// of the bytes (the copy runs as the game's own code does, through the emulator where there
+// is one, while the read is the system's).
+bool ReadAndCopy(const std::string& path, std::vector<uint8_t>& bytes, std::vector<uint8_t>& copy) {
+    if (!RawRead(path, bytes)) return false;
+    copy.resize(bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.data(), bytes.data(), bytes.size());
+    return true;
+}
+
+// What any save that keeps the previous file whole until the new one is written costs at
+// least: the plain write to a file beside it, then that file renamed over the old one.
+bool WriteAndRename(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string beside = path + ".new";
+    return RawWrite(beside, bytes) && MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
 std::string TemporaryFolder() {
     char path[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, path);
@@ -147,8 +164,8 @@ bool Sampled(Step step) {
 
 bool TimeFile(QMRCGameState& state, const std::string& scenario, const std::string& save,
               const std::string& plainCopy) {
-    BenchTimes rawRead, load, rawSaveRead, saveRead, rawWrite, saveWrite;
-    std::vector<uint8_t> bytes, saveBytes;
+    BenchTimes rawRead, load, rawSaveRead, saveRead, rawWrite, saveWrite, readCopy, saveReadCopy, writeRename;
+    std::vector<uint8_t> bytes, saveBytes, copy, saveCopy;  // each copy keeps its size
     for (int i = 0; i < kRepetitions; ++i) {
         double start = BenchNow();
         if (!RawRead(scenario, bytes)) return false;
@@ -168,15 +185,27 @@ bool TimeFile(QMRCGameState& state, const std::string& scenario, const std::stri
         start = BenchNow();
         if (!Sampled([&] { return state.ReadSaveGame(save.c_str()); })) return false;
         saveRead.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!ReadAndCopy(scenario, bytes, copy)) return false;
+        readCopy.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!ReadAndCopy(save, saveBytes, saveCopy)) return false;
+        saveReadCopy.Add(BenchNow() - start);
+        start = BenchNow();
+        if (!WriteAndRename(plainCopy, saveBytes)) return false;
+        writeRename.Add(BenchNow() - start);
     }
     std::printf("%s: %dx%d, %zu bytes; save %zu bytes\n", scenario.c_str(), state.mapContents.planes.Width(),
                 state.mapContents.planes.Height(), bytes.size(), saveBytes.size());
     std::printf("  %-14s %9s %9s   %s\n", "measure", "min ms", "median", "median against the plain copy");
     Report("raw read", rawRead, rawRead, "raw read");
+    Report("read + copy", readCopy, rawRead, "raw read");
     Report("scenario load", load, rawRead, "raw read");
     Report("raw save read", rawSaveRead, rawSaveRead, "raw save read");
+    Report("read + copy", saveReadCopy, rawSaveRead, "raw save read");
     Report("save read", saveRead, rawSaveRead, "raw save read");
     Report("raw write", rawWrite, rawWrite, "raw write");
+    Report("write + rename", writeRename, rawWrite, "raw write");
     Report("save write", saveWrite, rawWrite, "raw write");
     std::fflush(stdout);
     return true;
