@@ -30,6 +30,7 @@ namespace {
 
 static_assert(static_cast<int>(HexCoastClass::Sea) == 2, "the sea bit of four classes");
 const uint32_t kSeaInFour = 0x02020202u;
+const uint32_t kLandInFour = 0x01010101u;
 
 uint32_t Load32(const uint8_t* classes) {
     uint32_t v;
@@ -44,7 +45,7 @@ QMRCHexCoasts::QMRCHexCoasts(int hexCount) {
     classes_ = kept_->data();
 }
 
-// Within one page of code (about 1,250 bytes).
+// Within one page of code (about 1,300 bytes).
 HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCHexCoasts::WriteCoasts(QMRCMapPlanes& planes) const {
     const int width = planes.Width(), height = planes.Height();
     HexOccupancyRecord* hexes = planes.Occupancy(0, 0);
@@ -79,10 +80,21 @@ HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCHexCoasts::WriteCoasts(QMRCMapPlanes& plan
         const uint8_t* below = here + width + shift;
         const uint8_t* above = here - width + shift;
         for (int col = 1; col + 1 < width; ++col) {
-            // Most maps are mostly land: four hexes without sea are passed with one look.
-            if (col + 4 < width && !(Load32(here + col) & kSeaInFour)) {
-                col += 3;
-                continue;
+            if (col + 4 < width) {
+                // Most maps are mostly land: four hexes without sea are passed with one look.
+                if (!(Load32(here + col) & kSeaInFour)) {
+                    col += 3;
+                    continue;
+                }
+                // Open sea: four hexes with no land beside any of them keep the mask the load
+                // cleared. Their neighbours are the six bytes around them in this row and five
+                // in the rows above and below.
+                const uint32_t around = Load32(here + col - 1) | Load32(here + col + 1) | Load32(below + col - 1) |
+                                        Load32(below + col) | Load32(above + col - 1) | Load32(above + col);
+                if (!(around & kLandInFour)) {
+                    col += 3;
+                    continue;
+                }
             }
             if (!isSea(here[col])) continue;
             hexRow[col].coastMask =
