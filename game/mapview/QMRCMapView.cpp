@@ -10,6 +10,7 @@
 #include "framework/swWindow.h"
 #include "game/mapview/QMRCMapViewBoard.h"
 #include "gamedata/QMRCGameState.h"
+#include "gamedata/QMRCOnePageLoop.h"
 
 namespace {
 const DWORD kFast = 0x10;       // DDBLTFAST_WAIT
@@ -371,7 +372,8 @@ void QMRCMapView::SaveBackBuffer(int x, int y, int slot, RECT area) {
     screen_->SaveToSurface(POINT{x, y}, surface, area, kFast);
 }
 
-void QMRCMapView::DrawAll() {
+// Its loop over the view's hexes runs once per hex: kept within one page of code.
+HEXFRONT_ONE_PAGE_LOOP(4096) void QMRCMapView::DrawAll() {
     if (!device_ || !state_.redrawGrid) return;
     QMRCMapDrawLock::Hold hold(lock_);
     DrawingPass pass(*this);

@@ -143,11 +143,14 @@ HEXFRONT_ONE_PAGE_LOOP(4096) bool QMRCPictureRuns::CopyCell(int number, int cell
                      source.bits + static_cast<ptrdiff_t>(top) * source.pitch + 4 * left, source.pitch);
         return true;
     }
+    // Held in locals: the compiler cannot tell that the copied pixels leave them alone.
+    const int cutLeft = part.left, cutRight = part.right, fromPitch = source.pitch, toPitch = target.pitch;
     const uint8_t* run = sheet.rows.data() + index * 2 * c + 2 * part.top;
-    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top + part.top) * source.pitch + 4 * left;
-    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y + part.top) * target.pitch + 4 * x;
-    for (int row = part.top; row < part.bottom; ++row, run += 2, from += source.pitch, to += target.pitch) {
-        const int first = std::max<int>(run[0], part.left), end = std::min<int>(run[1], part.right);
+    const uint8_t* const runEnd = run + 2 * (part.bottom - part.top);
+    const uint8_t* from = source.bits + static_cast<ptrdiff_t>(top + part.top) * fromPitch + 4 * left;
+    uint8_t* to = target.bits + static_cast<ptrdiff_t>(y + part.top) * toPitch + 4 * x;
+    for (; run != runEnd; run += 2, from += fromPitch, to += toPitch) {
+        const int first = std::max<int>(run[0], cutLeft), end = std::min<int>(run[1], cutRight);
         if (end > first) QMRCSurfaceLocks::CopyRow(to + 4 * first, from + 4 * first, end - first);
     }
     return true;

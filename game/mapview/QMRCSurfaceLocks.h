@@ -77,13 +77,25 @@ public:
 
     // Copies one row of pixels. A hex's rows are a few dozen pixels, for which a call into the
     // C library's memcpy (through the emulator) costs more than the copy: they go here.
+    // A row of 4 to 16 pixels (most rows of a 16-pixel hex) is two fixed blocks that overlap
+    // as much as they must: no loop, whose every turn costs a jump under the emulator.
     static void CopyRow(uint8_t* to, const uint8_t* from, int pixels) {
+        uint32_t* d = reinterpret_cast<uint32_t*>(to);
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
+        if (static_cast<unsigned>(pixels - 8) <= 8) {
+            CopyBlock<8>(d, s);
+            CopyBlock<8>(d + (pixels - 8), s + (pixels - 8));
+            return;
+        }
+        if (static_cast<unsigned>(pixels - 4) < 4) {
+            CopyBlock<4>(d, s);
+            CopyBlock<4>(d + (pixels - 4), s + (pixels - 4));
+            return;
+        }
         if (pixels > kLongRow) {
             std::memcpy(to, from, 4 * static_cast<size_t>(pixels));
             return;
         }
-        uint32_t* d = reinterpret_cast<uint32_t*>(to);
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
         for (; pixels >= 4; pixels -= 4, d += 4, s += 4) {
             const uint32_t a = s[0], b = s[1], c = s[2], e = s[3];
             d[0] = a, d[1] = b, d[2] = c, d[3] = e;
@@ -93,6 +105,10 @@ public:
 
 private:
     static constexpr int kLongRow = 64;
+    template <int kPixels>
+    static void CopyBlock(uint32_t* d, const uint32_t* s) {
+        for (int i = 0; i < kPixels; ++i) d[i] = s[i];
+    }
     enum class State : uint8_t { Unlocked, Locked, Unusable };
     struct Entry {
         State state = State::Unlocked;

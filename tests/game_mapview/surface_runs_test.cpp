@@ -185,3 +185,19 @@ TEST(SurfaceRuns, ASheetCopyPastAnEdgeOrWithoutKeyCopiesNothing) {
     EXPECT_FALSE(runs.Copy(8, 8, target.View(false), 0, 0, sheet.View(true), RECT{0, 0, 4, 4}));    // no such sheet
     EXPECT_EQ(before, target.pixels);
 }
+
+// Every row length the copy treats alike or apart (the short blocks, the loop, the C
+// library's copy), at an odd start: exactly the row's pixels change, none beside them.
+TEST(SurfaceRuns, ARowCopyCopiesExactlyItsPixels) {
+    for (int pixels = 0; pixels <= 70; ++pixels) {
+        std::vector<uint32_t> from(80), to(80, 0xAAAAAAAAu);
+        for (size_t i = 0; i < from.size(); ++i) from[i] = 0x1000u + static_cast<uint32_t>(i);
+        QMRCSurfaceLocks::CopyRow(reinterpret_cast<uint8_t*>(to.data() + 3),
+                                  reinterpret_cast<const uint8_t*>(from.data() + 5), pixels);
+        for (int i = 0; i < 80; ++i) {
+            const bool copied = i >= 3 && i < 3 + pixels;
+            EXPECT_EQ(copied ? from[static_cast<size_t>(i) + 2] : 0xAAAAAAAAu, to[static_cast<size_t>(i)])
+                << pixels << " pixels, at " << i;
+        }
+    }
+}
