@@ -49,8 +49,8 @@ public:
     // Row by row, as the planes hold the hexes.
     HexCoastClass* Classes() { return classes_; }
     // Bit d of a sea hex's mask for each neighbour that counts as land, in the order of the
-    // hex directions: west, south-west, south-east, east, north-east, north-west. The other
-    // hexes keep the mask the load cleared.
+    // hex directions: west, south-west, south-east, east, north-east, north-west. A hex whose
+    // mask is 0 (any but a sea hex with land beside it) may keep the one the load cleared.
     void WriteCoasts(QMRCMapPlanes& planes) const;
 
 private:
