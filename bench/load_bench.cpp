@@ -64,7 +64,8 @@ bool ReadAndCopy(const std::string& path, std::vector<uint8_t>& bytes, std::vect
 // least: the plain write to a file beside it, then that file renamed over the old one.
 bool WriteAndRename(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string beside = path + ".new";
-    return RawWrite(beside, bytes) && MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return RawWrite(beside, bytes) &&
+           MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 std::string TemporaryFolder() {

@@ -1,7 +1,8 @@
 #include "game/mapview/QMRCPictureRuns.h"
-#include "gamedata/QMRCOnePageLoop.h"
 
 #include <algorithm>
+
+#include "gamedata/QMRCOnePageLoop.h"
 
 void QMRCPictureRuns::Forget(int number) {
     if (number < 0 || static_cast<size_t>(number) >= sheets_.size()) return;
@@ -122,8 +123,10 @@ bool QMRCPictureRuns::Copy(int number, int cell, const QMRCSurfaceLocks::Pixels&
     return true;
 }
 
-HEXFRONT_ONE_PAGE_LOOP(4096) bool QMRCPictureRuns::CopyCell(int number, int cell, const QMRCSurfaceLocks::Pixels& target, int x, int y,
-                               const QMRCSurfaceLocks::Pixels& source, int cellColumn, int cellRow, const RECT& part) {
+HEXFRONT_ONE_PAGE_LOOP(4096) bool QMRCPictureRuns::CopyCell(int number, int cell,
+                                                            const QMRCSurfaceLocks::Pixels& target, int x, int y,
+                                                            const QMRCSurfaceLocks::Pixels& source, int cellColumn,
+                                                            int cellRow, const RECT& part) {
     if (number < 0 || static_cast<size_t>(number) >= sheets_.size() || !source.hasKey) return false;
     if (cell <= 0 || cell > 0x7F || cellColumn < 0 || cellRow < 0) return false;
     if (part.left < 0 || part.top < 0 || part.right > cell || part.bottom > cell) return false;
