@@ -22,7 +22,8 @@ bool IsKnownDepth(int bits) {
 }
 
 // The 40-byte header of the raw header bytes (a core header is widened); returns the
-// size of the header in the source.
+// size of the header in the source, or 0 for a header this reader does not take: another
+// header size, or rows stored top row first.
 unsigned int ParseHeader(const unsigned char* raw, int got, BITMAPINFOHEADER& header) {
     if (got < 4) Refuse();
     unsigned int size = Le32(raw);
@@ -41,11 +42,11 @@ unsigned int ParseHeader(const unsigned char* raw, int got, BITMAPINFOHEADER& he
         std::memcpy(&header, raw, kInfoHeaderSize);
         if (header.biClrUsed == 0) header.biClrUsed = DibColourCount(header);
     } else {
-        Refuse();  // a header this reader cannot take apart
+        return 0;
     }
-    // Rows are read as plain uncompressed rows; anything else would be misread.
-    if (header.biCompression != BI_RGB) Refuse();
-    if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT_MIN) Refuse();
+    if (header.biHeight < 0) return 0;
+    // The compression is left to the system's bitmap maker, which refuses what it cannot make.
+    if (header.biWidth <= 0 || header.biHeight == 0) Refuse();
     if (!IsKnownDepth(header.biBitCount)) Refuse();
     return size;
 }
@@ -100,10 +101,10 @@ swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart) {
     int got = source.Read(raw, sizeof raw);
     BITMAPINFOHEADER header;
     unsigned int headerSize = ParseHeader(raw, got, header);
+    if (headerSize == 0) return swCPackedDib();  // not a picture this program shows
     source.SeekTo(headerStart + headerSize);
 
-    const bool topDown = header.biHeight < 0;
-    const int height = topDown ? -header.biHeight : header.biHeight;
+    const int height = header.biHeight;
     const long long stride = DibStride(header.biBitCount, header.biWidth);
     const long long imageSize = stride * height;
     const unsigned int count = header.biClrUsed;
@@ -111,7 +112,6 @@ swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart) {
     const long long tableBytes = static_cast<long long>(count) * entryBytes;
     if (tableBytes > end - source.Position()) Refuse();
     if (imageSize > end - headerStart || imageSize > INT_MAX) Refuse();
-    header.biHeight = height;  // rows are kept bottom row first
     header.biSizeImage = static_cast<DWORD>(imageSize);
 
     const size_t rowsAt = kInfoHeaderSize + static_cast<size_t>(count) * 4;
@@ -135,16 +135,12 @@ swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart) {
         source.SeekTo(pixelStart);
     }
     if (imageSize > end - source.Position()) Refuse();
-    dib.resize(rowsAt + static_cast<size_t>(imageSize));
+    // Zeros behind the rows: a header that asks for colour masks (bit fields) finds them inside
+    // the block even when the rows are shorter than the three masks.
+    const size_t maskRoom = header.biCompression == BI_RGB ? 0 : 12;
+    dib.resize(rowsAt + static_cast<size_t>(imageSize) + maskRoom);
     unsigned char* rows = dib.data() + rowsAt;
     if (source.Read(rows, static_cast<int>(imageSize)) != imageSize) Refuse();
-    if (topDown) {
-        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-            unsigned char* a = rows + top * stride;
-            unsigned char* b = rows + bottom * stride;
-            for (long long i = 0; i < stride; ++i) std::swap(a[i], b[i]);
-        }
-    }
     return dib;
 }
 

@@ -15,5 +15,6 @@ public:
 
 // The info header, colour table and pixel rows from the source's position; pixel rows
 // start at pixelStart when it is not negative, else right behind the colour table.
-// Throws swCBitmapError for a short, lying or unsupported picture.
+// Empty for a header of another size or rows stored top row first; throws swCBitmapError
+// for a short or lying picture.
 swCPackedDib swReadDibBody(swCDibSource& source, long long pixelStart);

@@ -93,7 +93,7 @@ INT_PTR swCDialog::InitDialog() {
     if (firstControl) {
         if (swCWindow* first = FromHandle(GetDlgItem(hwnd, firstControl))) {
             SetFocus(first->hwnd);
-            r = 0;  // the focus is set: the dialog manager must not move it to its default
+            r = 1;  // the dialog manager then gives the focus to its default control
         }
     }
     ExchangeData(0);
@@ -151,9 +151,8 @@ INT_PTR CALLBACK swCDialog::DialogProc(HWND window, UINT msg, WPARAM wParam, LPA
         break;
     case WM_SETCURSOR:
         if (theApp.cursor) {
+            // Over a control the control's own cursor still shows (an edit's caret bar).
             SetCursor(theApp.cursor);
-            // The sender must see TRUE too, or a control's class cursor replaces ours.
-            SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
             return TRUE;
         }
         break;

@@ -1,7 +1,5 @@
 #include "framework/swStripButton.h"
 
-#include <vector>
-
 namespace {
 swStripPathMaker pathMaker = nullptr;
 const DWORD kStripStyle = BS_OWNERDRAW | WS_TABSTOP;
@@ -32,25 +30,10 @@ swCStripButton::swCStripButton(swCWindow* parent, int id, int x, int y, const sw
     latch = cells.latch;
 }
 
-void swCStripButton::DropQueuedClicksOnButton() {
-    // Mouse input queued before the button appeared, aimed where it now stands, was not
-    // meant for it. Input elsewhere (another window's button, the map) is put back in its
-    // order: dropping all of the thread's input lost the click that shows a button, when a
-    // window opened or a phase changed meanwhile.
-    RECT area;
-    GetWindowRect(hwnd, &area);
-    std::vector<MSG> kept;
+void swCStripButton::DropQueuedMouseInput() {
+    // Clicks made before the button appeared were not meant for the screen it belongs to.
     MSG queued;
     while (PeekMessageA(&queued, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE)) {
-        POINT at = {static_cast<short>(LOWORD(queued.lParam)), static_cast<short>(HIWORD(queued.lParam))};
-        const bool onButton = queued.hwnd && ClientToScreen(queued.hwnd, &at) && PtInRect(&area, at);
-        if (!onButton) kept.push_back(queued);
-    }
-    for (const MSG& again : kept) {
-        if (again.hwnd)
-            PostMessageA(again.hwnd, again.message, again.wParam, again.lParam);
-        else
-            PostThreadMessageA(GetCurrentThreadId(), again.message, again.wParam, again.lParam);
     }
 }
 
@@ -68,7 +51,7 @@ int swCStripButton::OnMessage(swCMessage& m) {
         return 1;
     }
     case WM_SHOWWINDOW:
-        if (m.wParam == 1) DropQueuedClicksOnButton();
+        if (m.wParam == 1) DropQueuedMouseInput();
         break;
     case WM_LBUTTONUP:
         if (latch) released_ = true;

@@ -47,7 +47,7 @@ protected:
     bool released_ = false;   // a click has just ended
 
 private:
-    void DropQueuedClicksOnButton();
+    void DropQueuedMouseInput();
 };
 
 // One strip-button class per strip file and cell layout: (parent, index, id, x, y), the index

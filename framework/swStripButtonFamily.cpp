@@ -14,16 +14,6 @@ swCStripCells Column(const char* file, int width, int height, int x, int normalT
             Cell(x, disabledTop, width, height), false, {}, latch};
 }
 
-// The width the strip file's header states; 0 when it cannot be read.
-int StripFileWidth(const char* file) {
-    FILE* f = std::fopen(swMakeStripPath(file).c_str(), "rb");
-    if (!f) return 0;
-    unsigned char header[26] = {};
-    const bool read = std::fread(header, 1, sizeof header, f) == sizeof header && header[0] == 'B' && header[1] == 'M';
-    std::fclose(f);
-    return read ? header[18] | header[19] << 8 | header[20] << 16 | header[21] << 24 : 0;
-}
-
 // Tables indexed by the button's index are read within their bounds.
 int Clamp(int index, int last) { return std::clamp(index, 0, last); }
 }  // namespace
@@ -85,10 +75,7 @@ swCStripCells swCButton32x20::Cells(int i) { return Column("btn32x20.bmp", 32, 2
 swCStripCells swCButton48x16::Cells(int i) { return Column("btn48x16.bmp", 48, 16, 48 * i, 0, 16, 32); }
 swCStripCells swCButton48x20::Cells(int i) { return Column("btn48x20.bmp", 48, 20, 48 * i, 0, 20, 40); }
 swCStripCells swCCommandButton72x24::Cells(int i) {
-    // The two wide buttons close the strip, after a 24-pixel cell per command pictograph: they
-    // are found from its right end, so a new pictograph moves them without a change here.
-    const int wideStart = std::max(0, StripFileWidth("com_btn.bmp") - 2 * 72);
-    return Column("com_btn.bmp", 72, 24, wideStart + 72 * i, 0, 24, 48);
+    return Column("com_btn.bmp", 72, 24, 576 + 72 * i, 0, 24, 48);
 }
 swCStripCells swCButton68x20::Cells(int i) { return Column("btn68x20.bmp", 68, 20, 68 * i, 0, 20, 20); }
 swCStripCells swCEnvButton80x24::Cells(int i) { return Column("env_btn.bmp", 80, 24, 80 * i, 0, 24, 24); }

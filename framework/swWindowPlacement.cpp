@@ -16,8 +16,6 @@ bool InsideWorkArea(const RECT& area, long long cx, long long cy) {
     return area.left <= cx && cx < area.right && area.top <= cy && cy < area.bottom;
 }
 
-// The least width of a window's top edge that must lie on the screen for the user to drag it.
-const long long kGrip = 32;
 const long long kLargestSide = 32767;
 
 class PlacementKey {
@@ -125,12 +123,6 @@ bool swIsWindowReachable(const RECT& frame) {
     const long long w = static_cast<long long>(frame.right) - frame.left;
     const long long h = static_cast<long long>(frame.bottom) - frame.top;
     if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide) return false;
-    const RECT topEdge{frame.left, frame.top, frame.right, frame.top + 1};
-    const HMONITOR monitor = MonitorFromRect(&topEdge, MONITOR_DEFAULTTONULL);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!monitor || !GetMonitorInfoA(monitor, &info)) return false;
-    const RECT& work = info.rcWork;
-    const long long shown = std::min<long long>(frame.right, work.right) - std::max<long long>(frame.left, work.left);
-    return frame.top >= work.top && frame.top + kGrip <= work.bottom && shown >= std::min(w, kGrip);
+    // Any part on a screen will do: the user can still move the window with its system menu.
+    return MonitorFromRect(&frame, MONITOR_DEFAULTTONULL) != nullptr;
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-// A size of 1 to 32767 both ways and the top edge, where the caption is, on a monitor's work
-// area for at least a grip's width. A stored placement that fails it (a damaged settings file,
-// a screen no longer there) would leave the window where the user can never reach it again.
+// A size of 1 to 32767 both ways and some part on a screen. A stored placement that fails it (a
+// damaged settings file, a screen no longer there) would leave the window where the user can
+// never see it again.
 bool swIsWindowReachable(const RECT& frame);

@@ -412,10 +412,10 @@ void QMRCBattleEngine::PlacePanes() {
                      kPaneHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         ApplyRegion(pane);
     }
-    // Shown and brought up as ordinary owned windows, the attacker's last: they come above
+    // Shown and brought up as ordinary owned windows, the attacker's first: they come above
     // the main window and its other windows without taking a band of their own above every
     // other program.
-    for (int pane = 1; pane >= 0; --pane) ShowWindow(panes_[pane], SW_RESTORE);
+    for (int pane = 0; pane < 2; ++pane) ShowWindow(panes_[pane], SW_RESTORE);
 }
 
 LRESULT QMRCBattleEngine::PaneProc(int pane, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -156,11 +156,10 @@ void QMRCBattlePanel::BlinkCritical() {
 }
 
 int QMRCBattlePanel::OnCommand(swCMessage&, int id, int) {
+    // Escape (IDCANCEL) is answered and does nothing: the close box and a right click decline.
     if (id == kConfirm || id == IDOK) {
         result = 1;
         EndModal();
-    } else if (id == IDCANCEL) {
-        Decline();
     }
     return 1;
 }

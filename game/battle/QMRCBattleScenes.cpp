@@ -12,6 +12,12 @@ const double kPi = 3.14159265358979323846;
 
 int Mod(int a, int n) { return ((a % n) + n) % n; }
 
+// The first strike on a side that landed critical hits: the other pane's captions blink from
+// the next frame on.
+void MarkCriticalMoment(BattleSideState& side, int f) {
+    if (side.criticalMoment == 0) side.criticalMoment = f + 1;
+}
+
 uint16_t Rgb15(int r, int g, int b) { return static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)); }
 
 // The colour of a background whose picture is missing: sky, underwater, sea or land, so that
@@ -49,9 +55,11 @@ struct Scene {
     bool Firing() const { return entry == SceneFire && st.armamentCode != 0; }
     bool Struck() const { return entry == SceneStruck && other.armamentCode != 0; }
 
-    // Background slot k of this side (0-2), or slot -k of the other side.
+    // Background slot k of this side (0-2), or slot -k of the other side; a side without that
+    // background (slot -1) leaves the pane as it is.
     void Background(bool scroll, bool sea, int k = 0) {
         const int slot = k >= 0 ? sl.background[k] : c.slots[1 - s].background[-k];
+        if (slot == -1) return;
         if (slot < 0 || slot >= BattleDrawContext::kBackgrounds || !c.backgrounds[slot]) {
             FillPaneRect(cv, 0, 0, cv.width, BattleCanvas::kHeight, PlainBackground(k == 0 ? st.background : 55));
             return;
@@ -62,14 +70,21 @@ struct Scene {
     // The other side's shots at figure `fig` arriving at (tx, ty); an impact takes the shot's
     // hit points, records the hit frame (of the figure, or of the shooter's place where
     // `byShooter`) and sounds the strike.
+    // With `missesFirst` the shots that do not hit are drawn before those that do.
     void Incoming(int fig, int tx, int ty, int type, bool byShooter = false, int delay = 0,
-                  const int* atX = nullptr, const int* atY = nullptr) {
-        for (int i = 0; i < BattleSideState::kPlaces; ++i) {
+                  const int* atX = nullptr, const int* atY = nullptr, bool missesFirst = false) {
+        int order[BattleSideState::kPlaces], n = 0;
+        if (missesFirst)
+            for (int i = 0; i < BattleSideState::kPlaces; ++i)
+                if (other.shotHits[i] == 0) order[n++] = i;
+        for (int i = 0; i < BattleSideState::kPlaces; ++i)
+            if (!missesFirst || other.shotHits[i] != 0) order[n++] = i;
+        for (int i : order) {
             if (other.target[i] != fig) continue;
             const int t = f - BattlePlan::kSceneFrames * scene - st.jitterA[i] % 30 - delay;
             const int x = atX ? atX[i] : tx, y = atY ? atY[i] : ty;
             if (!DrawIncomingEffect(c, t, s, x, y, type, other.shotHits[i], i) || other.struck[i]) continue;
-            if (other.criticalMoment == 0) other.criticalMoment = f + 1;  // this pane's captions blink from now
+            MarkCriticalMoment(st, f);
             other.struck[i] = 1;
             if (st.hitPoints[fig] > 0) {
                 st.hitPoints[fig] -= other.shotHits[i];
@@ -215,7 +230,7 @@ const GroupLayout kVessels[4] = {
 // The up-and-down motion of a ground figure: a slow wave now and then.
 int Bob(const BattleSideState& st, int place, int f) {
     const int p = st.hitPoints[place] > 0 ? f - 2 * st.jitterB[place] : st.hitFrame[place] + st.jitterB[place];
-    const int g = Mod(p, 270);
+    const int g = p % 270;  // a negative phase gives no bob
     if (g <= 0 || g >= 150) return 0;
     const double angle = g * 2 * kPi / 150;
     int v = 0;
@@ -309,7 +324,7 @@ void DrawLargeFigure(Scene& sc) {
     BattleSideState& st = sc.st;
     int x = 80;
     if (sc.joined) x = 1000 - (sc.f % 150) * 1320 / 150;
-    if (st.armamentCode == BattleCodes::kFlashWeapon) {
+    if (st.armamentCode == BattleCodes::kScreenEffect) {  // a fast pass
         if (sc.entry != SceneFire) {
             sc.Background(false, false);
             return;
@@ -323,8 +338,7 @@ void DrawLargeFigure(Scene& sc) {
     if (st.hitPoints[0] > 0) BlitMaskedSprite(sc.cv, figure, x, y, 320, 120, 0, 0);
     if (sc.Firing() && st.hitPoints[0] > 0) {
         const bool fromCentre = st.armamentCode == 16 || st.armamentCode == 17 || st.armamentCode == BattleCodes::kBeam;
-        const int shooters = std::min(std::max(st.hitPoints[0], 1), BattleSideState::kPlaces);
-        for (int k = 0; k < shooters; ++k) {
+        for (int k = 0; k < BattleSideState::kPlaces; ++k) {
             const int fx = fromCentre ? x : x + st.jitterB[k] % 10 - 5;
             const int fy = fromCentre ? 75 + bob : 70 + bob + st.jitterC[k] % 10;
             DrawFireEffect(sc.c, sc.f - BattlePlan::kSceneFrames * sc.scene - st.jitterA[k] % 30, sc.s, fx, fy, 0, k);
@@ -390,7 +404,7 @@ void DrawShip(Scene& sc) {
         ax[i] = x + 2 * st.jitterB[i] + 12;
         ay[i] = 206;
     }
-    sc.Incoming(0, 0, 0, 0, true, 0, ax, ay);
+    sc.Incoming(0, 0, 0, 0, true, 0, ax, ay, true);
     const bool stepped = IsTorpedoCode(sc.other.armamentCode) && st.drawingKind != 22;
     for (int i = 0; i < BattleSideState::kPlaces; ++i) {
         if (st.hitFrame[i] < 0) continue;
@@ -463,11 +477,11 @@ void DrawFixedFigure(Scene& sc) {
     BattleSideState& st = sc.st;
     const ClashreelImage* figure = sc.Figure();
     sc.Background(false, false);
-    const int latest = sc.LatestHit();
+    const int hit = st.hitFrame[0];
     if (st.hitPoints[0] > 0) {
         BlitMaskedSprite(sc.cv, figure, 60, 62, 360, 160, 0, 0);
-    } else if (sc.entry == SceneStruck && latest >= 0) {
-        const int mode = latest + 16 - sc.f;
+    } else if (sc.entry == SceneStruck && hit >= 0) {
+        const int mode = hit + 16 - sc.f;
         if (mode >= 1 && mode <= 16) BlitBlendedSprite(sc.cv, figure, 60, 62, 360, 160, 0, 0, mode);
     }
     if (sc.Firing() && st.hitPoints[0] > 0)
@@ -486,9 +500,9 @@ void DrawFixedFigure(Scene& sc) {
 // ---- Missile salvo ------------------------------------------------------------------------------
 
 // A missile hit by shot k of the other side: the shot's hit points come off, the missile
-// tumbles from this frame on, the strike sounds and this pane's captions blink.
+// tumbles from this frame on, the strike sounds and the critical moment is marked.
 void StrikeMissile(Scene& sc, int i, int k) {
-    if (sc.other.criticalMoment == 0) sc.other.criticalMoment = sc.f + 1;
+    MarkCriticalMoment(sc.st, sc.f);
     sc.other.struck[k] = 1;
     if (sc.st.hitPoints[i] > 0) {
         sc.st.hitPoints[i] -= sc.other.shotHits[k];

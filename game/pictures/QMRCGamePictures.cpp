@@ -92,5 +92,6 @@ swCBitmap* QMRCGamePictures::CreateBriefingBitmap(int picture) const {
         // A picture that is no bitmap shows as none; the briefing text still stands.
         return nullptr;
     }
+    if (!bitmap->Handle()) return nullptr;  // a kind of bitmap this program does not show
     return bitmap.release();
 }

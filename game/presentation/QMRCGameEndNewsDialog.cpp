@@ -5,6 +5,7 @@
 #include "framework/swError.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/pictures/QMRCGamePictures.h"
+#include "game/presentation/QMRCBriefingBitmapWindow.h"
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCDataPicture.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
@@ -60,7 +61,11 @@ void QMRCGameEndNewsDialog::DrawPage() {
     const int y = (BannerHeight() - size) / 2;
     WriteText(headline, RECT{60, y + 11, 588, y + 11 + size}, DT_LEFT, 0x2000000 | RGB(222, 222, 222), font);
     WriteText(headline, RECT{57, y + 9, 585, y + 9 + size}, DT_LEFT, kBlack, font);
-    if (photo_) DrawFitted(photo_, RECT{18, 302, 234, 462});
+    if (photo_) {
+        HDC dc = CanvasDC();
+        if (dc) DrawFittedPhoto(dc, photo_, 18, 302);
+        ReleaseCanvasDC(dc);
+    }
     DrawPageText();
 }
 
@@ -102,12 +107,13 @@ int QMRCGameEndNewsDialog::OnCommand(swCMessage&, int id, int) {
         --page_;
     } else if (id == NewsNext && page_ + 1 < PageCount()) {
         ++page_;
-    } else if (id == NewsNext || id == NewsFinish || id == IDOK) {  // Enter finishes
+    } else if (id == NewsNext || id == NewsFinish) {
         result = 1;
         EndModal();
         return 1;
     } else {
-        if (id == IDCANCEL) Decline();
+        // Enter and Escape (IDOK, IDCANCEL) do nothing: the ending is left by its buttons, the
+        // close box or a right click.
         return 1;
     }
     DrawPageText();

@@ -203,23 +203,3 @@ int QMRCPictureDialog::MeasureText(const std::string& text, HFONT font) {
     return size.cx;
 }
 
-void QMRCPictureDialog::DrawFitted(HBITMAP picture, const RECT& box) {
-    if (!canvas_ || !picture) return;
-    BITMAP info;
-    if (!GetObjectA(picture, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
-    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    int width = boxWidth, height = info.bmHeight * boxWidth / info.bmWidth;
-    if (height > boxHeight) {
-        height = boxHeight;
-        width = info.bmWidth * boxHeight / info.bmHeight;
-    }
-    HDC dc = CanvasDC();
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    SetStretchBltMode(dc, HALFTONE);
-    StretchBlt(dc, box.left + (boxWidth - width) / 2, box.top + (boxHeight - height) / 2, width, height, source, 0, 0,
-               info.bmWidth, info.bmHeight, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    ReleaseCanvasDC(dc);
-}

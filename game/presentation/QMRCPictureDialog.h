@@ -39,8 +39,6 @@ protected:
                    HFONT font = nullptr);
     // The width of the text in the font.
     int MeasureText(const std::string& text, HFONT font);
-    // A picture stretched onto the canvas into the box, keeping its proportions, centred.
-    void DrawFitted(HBITMAP picture, const RECT& box);
     // Copies the rectangle of the clean picture back onto the canvas.
     void EraseRegion(const RECT& rect);
     // A 16 x 16 class icon (category.bmp) of the side's colour row.

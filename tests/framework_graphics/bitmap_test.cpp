@@ -2,6 +2,10 @@
 // pictures in memory, tint, and files that lie about their sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "framework/swBitmap.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
@@ -74,7 +78,6 @@ TEST(Bitmap, LoadsEveryDepthAndLayout) {
         {"8 bits", 8, false, false, true},    {"16 bits", 16, false, false, true},
         {"24 bits", 24, false, false, true},  {"32 bits", 32, false, false, true},
         {"core 8 bits", 8, true, false, true}, {"core 24 bits", 24, true, false, true},
-        {"top-down 8 bits", 8, false, true, true}, {"top-down 24 bits", 24, false, true, true},
         {"no file header", 8, false, false, false},
     };
     TempFolder folder;
@@ -207,9 +210,6 @@ TEST(Bitmap, DamagedFilesAreRefusedAndTheOldPictureStays) {
     cases.push_back({"colour table cut", Bytes(good.begin(), good.begin() + 60)});
     cases.push_back({"rows cut", Bytes(good.begin(), good.end() - 1)});
     Bytes b = good;
-    Put32(b, 14, 64);
-    cases.push_back({"unknown header size", b});
-    b = good;
     Put32(b, 18, 0);
     cases.push_back({"zero width", b});
     b = good;
@@ -227,9 +227,6 @@ TEST(Bitmap, DamagedFilesAreRefusedAndTheOldPictureStays) {
     b = good;
     Put16(b, 28, 7);
     cases.push_back({"unknown depth", b});
-    b = good;
-    Put32(b, 30, BI_RLE8);
-    cases.push_back({"compressed rows", b});
 
     swCBitmap bitmap;
     bitmap.LoadFile(Write(folder, "good.bmp", good).c_str(), 0);
@@ -240,6 +237,55 @@ TEST(Bitmap, DamagedFilesAreRefusedAndTheOldPictureStays) {
         EXPECT_EQ(BitmapErrorCode(Write(folder, "bad.bmp", c.bytes), bitmap), 0);
         EXPECT_EQ(bitmap.Handle(), before);
     }
+}
+
+// Another header size (a painter's 108- or 124-byte header) or rows stored top row first give
+// no picture and no error: the holder is empty afterwards, whatever it held.
+TEST(Bitmap, OtherHeadersAndTopDownRowsLoadAsNoPicture) {
+    TempFolder folder;
+    const Bytes good = MakeBmp(ThreeByTwo(24));
+    std::vector<std::pair<const char*, Bytes>> cases;
+    for (uint32_t size : {64u, 108u, 124u}) {
+        Bytes b = good;
+        Put32(b, 14, size);
+        cases.push_back({"another header size", b});
+    }
+    for (int bits : {8, 24}) {
+        BmpPicture p = ThreeByTwo(bits);
+        p.topDown = true;
+        cases.push_back({"top-down rows", MakeBmp(p)});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        swCBitmap bitmap;
+        bitmap.LoadFile(Write(folder, "good.bmp", good).c_str(), 0);
+        ASSERT_NE(bitmap.Handle(), nullptr);
+        EXPECT_EQ(BitmapErrorCode(Write(folder, "other.bmp", c.second), bitmap), -1) << "no error";
+        EXPECT_EQ(bitmap.Handle(), nullptr);
+        bitmap.LoadFile(Write(folder, "good.bmp", good).c_str(), 0);
+        EXPECT_NO_SW_ERROR(
+            bitmap.LoadImage(c.second.data(), c.second.size(), swCBitmap::NoColour, swCBitmap::NoColour));
+        EXPECT_EQ(bitmap.Handle(), nullptr);
+    }
+}
+
+// The compression field goes to the system's bitmap maker as the file gives it: run-length
+// rows are unpacked by it, in the uncompressed size's bytes.
+TEST(Bitmap, CompressedRowsArePassedOn) {
+    TempFolder folder;
+    BmpPicture p = ThreeByTwo(8);
+    Bytes b = MakeBmp(p);
+    Put32(b, 30, BI_RLE8);
+    // 3 x 2 at 8 bits: 8 bytes of rows. Bottom row three of index 1, top row three of index 2.
+    const uint8_t rle[8] = {3, 1, 0, 0, 3, 2, 0, 1};
+    std::copy(rle, rle + 8, b.end() - 8);
+    swCBitmap bitmap;
+    EXPECT_NO_SW_ERROR(bitmap.LoadFile(Write(folder, "rle.bmp", b).c_str(), 0));
+    ASSERT_NE(bitmap.Handle(), nullptr);
+    EXPECT_EQ(PixelOf(bitmap.Handle(), 0, 1), p.palette[1]);
+    EXPECT_EQ(PixelOf(bitmap.Handle(), 2, 1), p.palette[1]);
+    EXPECT_EQ(PixelOf(bitmap.Handle(), 0, 0), p.palette[2]);
+    EXPECT_EQ(PixelOf(bitmap.Handle(), 2, 0), p.palette[2]);
 }
 
 TEST(Bitmap, MissingFileIsAFileError) {

@@ -250,9 +250,9 @@ TEST_F(Buttons, FamilyMembersCutTheirCells) {
     focused.Destroy();
 }
 
-// The two wide command buttons are the strip's last two cells, after a cell per command
-// pictograph: a strip grown by a pictograph moves them.
-TEST_F(Buttons, WideCommandButtonsCloseTheCommandStrip) {
+// The two wide command buttons stand at x 576 and 648 of the command strip, behind the
+// 24 pictograph cells, whatever else the strip holds behind them.
+TEST_F(Buttons, WideCommandButtonsStandBehindTheCommandCells) {
     for (int width : {720, 744}) {
         SCOPED_TRACE(width);
         Write(*folder, "com_btn.bmp", CodedStrip(width, 72));
@@ -260,8 +260,8 @@ TEST_F(Buttons, WideCommandButtonsCloseTheCommandStrip) {
             swCCommandButton72x24 button(parent, index, 402, 0, 0);
             ASSERT_NE(button.NormalImage(), nullptr);
             ASSERT_NE(button.PushedImage(), nullptr);
-            EXPECT_EQ(PixelOf(button.NormalImage()->Handle(), 0, 0), Coded(width - 144 + 72 * index, 0));
-            EXPECT_EQ(PixelOf(button.PushedImage()->Handle(), 0, 0), Coded(width - 144 + 72 * index, 24));
+            EXPECT_EQ(PixelOf(button.NormalImage()->Handle(), 0, 0), Coded(576 + 72 * index, 0));
+            EXPECT_EQ(PixelOf(button.PushedImage()->Handle(), 0, 0), Coded(576 + 72 * index, 24));
             button.Destroy();
         }
     }
@@ -324,22 +324,17 @@ TEST_F(Buttons, ShowingAStripButtonDropsQueuedClicks) {
     button.Destroy();
 }
 
-// Only the clicks aimed where the button appears go: a click queued for another place (a
-// palette's button while a phase button shows elsewhere) stays, in its order.
-TEST_F(Buttons, ShowingAStripButtonKeepsClicksElsewhere) {
+// Every queued mouse message of the thread goes, wherever it was aimed: a click queued for
+// another place while the button appeared is dropped too.
+TEST_F(Buttons, ShowingAStripButtonDropsClicksElsewhereToo) {
     swCStripButton button(parent, 406, 0, 0, 8, 8);
     ShowWindow(button.hwnd, SW_HIDE);
     MSG msg;
     for (int i = 0; i < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&msg);
-    PostMessageA(parent->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));   // where it appears
     PostMessageA(parent->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 20));  // elsewhere
     PostMessageA(parent->hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 20));
+    PostThreadMessageA(GetCurrentThreadId(), WM_RBUTTONDOWN, 0, 0);  // no window at all
     ShowWindow(button.hwnd, SW_SHOW);
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE));
-    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONDOWN), msg.message);
-    EXPECT_EQ(MAKELPARAM(30, 20), msg.lParam);
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_REMOVE));
-    EXPECT_EQ(static_cast<UINT>(WM_LBUTTONUP), msg.message);
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, 0x209, PM_NOREMOVE));
     button.Destroy();
 }

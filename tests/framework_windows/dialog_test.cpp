@@ -128,23 +128,25 @@ TEST(ModalDialog, SelfOwnedModalDialogIsDeletedAfterItsRun) {
     EXPECT_EQ(destroyedObjects, 1);
 }
 
-TEST(DialogControls, TableMakesObjectsAndFocusesTheFirstPresentEntry) {
+// The table's first present entry is noted and focused, and the dialog is then left to give
+// the focus to its first tab stop, as a dialog without a table does.
+TEST(DialogControls, TableMakesObjectsAndTheDialogManagerSetsTheFocus) {
     const swCDialogControl table[] = {
         {&MakeEdit, IDC_MISSING}, {&MakeEdit, IDC_SECOND}, {&MakeEdit, IDC_FIRST}, {nullptr, 0}};
     PromptAnswers answers;
     NumberDialog dialog(table);
-    HWND focused = nullptr, second = nullptr;
+    HWND focused = nullptr, first = nullptr;
     bool firstHasObject = false, okHasObject = true;
     answers.Push([&](const swCPromptRequest& request) {
         focused = GetFocus();
-        second = GetDlgItem(request.dialog, IDC_SECOND);
+        first = GetDlgItem(request.dialog, IDC_FIRST);
         firstHasObject = swCWindow::FromHandle(GetDlgItem(request.dialog, IDC_FIRST)) != nullptr;
         okHasObject = swCWindow::FromHandle(GetDlgItem(request.dialog, IDOK)) != nullptr;
         return 0;
     });
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(dialog.firstControl, IDC_SECOND);
-    EXPECT_EQ(focused, second);
+    EXPECT_EQ(focused, first) << "the template's first tab stop, not the table's first entry";
     EXPECT_TRUE(firstHasObject);
     EXPECT_FALSE(okHasObject) << "items outside the table get no object";
 }

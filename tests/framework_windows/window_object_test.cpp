@@ -327,8 +327,17 @@ TEST(WindowMessages, CustomCursorAndActiveFlagInWindowsAndDialogs) {
 
     theApp.cursor = cross;
     EXPECT_EQ(SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient), 1);
-    EXPECT_EQ(SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient), 1);
+    SetCursor(nullptr);
+    SendMessageA(dialog.hwnd, WM_SETCURSOR, (WPARAM)dialog.hwnd, inClient);
+    EXPECT_EQ(GetCursor(), cross) << "over the dialog itself the application's cursor shows";
     EXPECT_FALSE(window.Saw(WM_SETCURSOR)) << "the application's cursor answers for the handler";
+    EXPECT_EQ(dialog.cursorQueries, 0);
+    // Over a control the dialog sets its cursor but leaves the control's answer alone, so the
+    // control's own cursor (an edit's caret bar) is the one that shows.
+    HWND edit = GetDlgItem(dialog.hwnd, IDC_FIRST);
+    ASSERT_NE(edit, nullptr);
+    SendMessageA(edit, WM_SETCURSOR, (WPARAM)edit, inClient);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
     EXPECT_EQ(dialog.cursorQueries, 0);
     theApp.cursor = nullptr;
     SendMessageA(window.hwnd, WM_SETCURSOR, (WPARAM)window.hwnd, inClient);

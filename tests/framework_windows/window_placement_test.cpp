@@ -205,4 +205,30 @@ TEST_F(Placement, RestoreStatesAndTheHiddenFlag) {
         EXPECT_EQ(r.bottom, 200);
     }
 }
+// A stored place is used while any part of the window is on a screen (the caption above the
+// screen's top, the window half beyond its left edge); only one off every screen is left out.
+TEST_F(Placement, RestoreUsesAPlaceUnlessItIsOffEveryScreen) {
+    const LONG screenRight = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const LONG screenBottom = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const struct {
+        const char* what;
+        RECT stored;
+        bool used;
+    } cases[] = {
+        {"caption above the screen", {40, -100, 240, 100}, true},
+        {"half beyond the left edge", {-150, 60, 50, 260}, true},
+        {"only a corner on the screen", {screenRight - 10, screenBottom - 10, screenRight + 190, screenBottom + 140}, true},
+        {"right of every screen", {screenRight + 100, 60, screenRight + 300, 260}, false},
+        {"below every screen", {40, screenBottom + 50, 240, screenBottom + 250}, false},
+    };
+    for (const auto& c : cases) {
+        MoveWindow(window.hwnd, 10, 20, 200, 150, FALSE);
+        keys.Write(0, 0, c.stored.left, c.stored.top, c.stored.right, c.stored.bottom);
+        window.RestorePlacement("HexfrontTestPlacement", true, true);
+        RECT r = NormalPosition();
+        EXPECT_EQ(r.left, c.used ? c.stored.left : 10) << c.what;
+        EXPECT_EQ(r.top, c.used ? c.stored.top : 20) << c.what;
+        EXPECT_TRUE(IsWindowVisible(window.hwnd)) << c.what;
+    }
+}
 }  // namespace

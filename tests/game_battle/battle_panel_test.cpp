@@ -153,4 +153,20 @@ TEST_F(BattlePanelTest, PartsAreDrawnWhileTheSharedPicturesAreInUse) {
     DeleteDC(iconsDc);
 }
 
+// Escape does not close the panel: only its button, Enter, the close box, a right click or its
+// own timer do.
+TEST_F(BattlePanelTest, EscapeLeavesThePanelOpenAndTheCloseBoxDeclines) {
+    std::unique_ptr<CommandWorld> v = MakeWorld();
+    const int a = v->Add(0, kTank, 2, 2);
+    const int t = v->Add(1, kTank, 3, 2);
+    v->PrepareAttack(0, a, 1, t);
+    Open(*v, [&](QMRCBattlePanel& panel) {
+        panel.result = 7;
+        SendMessageA(panel.hwnd, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(7, panel.result) << "Escape declined the panel";
+        SendMessageA(panel.hwnd, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, panel.result) << "the close box declines";
+    });
+}
+
 }  // namespace

@@ -362,23 +362,66 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
     }
 }
 
-TEST(BattleScenes, StruckMissilesMakeTheCaptionsBlink) {
+// The first strike on a side that landed critical hits marks that side's critical moment (the
+// other pane's captions blink from then on); a strike never marks the shooter's.
+TEST(BattleScenes, AStrikeMarksTheStruckSidesCriticalMoment) {
     struct Case {
         const char* name;
         int code;
+        int criticalSide;
+        int wantMoment0, wantMoment1;  // 1: marked (a frame + 1), else the value itself
     };
-    const Case cases[] = {{"beams", 82}, {"guns", 1}};
+    const Case cases[] = {
+        {"beams, the salvo critical", 82, 1, -1, 1},
+        {"guns, the salvo critical", 1, 1, -1, 1},
+        {"guns, the shooter critical and never struck", 1, 0, 0, -1},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Side shooter = With(1, 0, c.code, 10, 10, 6), salvo = With(2, 31, 81, 10, 4, 0);
         salvo.altitude = 1;
         Battle battle(shooter, salvo, false);
-        battle.records[0].critical = 1;
+        battle.records[c.criticalSide].critical = 1;
         const BattlePlan plan = battle.Plan();
-        ASSERT_EQ(0, plan.side[0].criticalMoment);
+        ASSERT_EQ(0, plan.side[c.criticalSide].criticalMoment);
         Drawn d(plan);
         d.PlayAll();
-        EXPECT_GT(d.plan.side[0].criticalMoment, 0) << "the salvo's captions blink from the first strike";
+        const int moments[2] = {d.plan.side[0].criticalMoment, d.plan.side[1].criticalMoment};
+        const int wants[2] = {c.wantMoment0, c.wantMoment1};
+        for (int s = 0; s < 2; ++s) {
+            if (wants[s] == 1)
+                EXPECT_GT(moments[s], 0) << "side " << s;
+            else
+                EXPECT_EQ(wants[s], moments[s]) << "side " << s;
+        }
+    }
+}
+
+// A single large figure fires ten times whatever its strength; with armament code 83 it makes a
+// fast pass from the right over a pane it does not clear (no background slot: nothing drawn).
+TEST(BattleScenes, ALargeFigureFiresTenTimesAndCode83Passes) {
+    const ClashreelImage figure = Picture(320, 120, false, 0x7C00);
+    struct Case {
+        int code;
+        int figureX;  // where the figure stands at frame 10
+    };
+    for (const Case& c : {Case{1, 80}, Case{83, 500 - 10 * 820 / 75}}) {
+        SCOPED_TRACE(c.code);
+        Drawn d(Battle(With(1, 0, 1, 10, 10, 0), With(2, 1, 1, 10, 10, 0), false).Plan());
+        BattleSideState& st = d.plan.side[1];
+        st.drawingKind = 1;
+        st.armamentCode = c.code;
+        st.hitPoints[0] = 3;
+        for (int& h : st.hitFrame) h = -1;
+        d.plan.script[1][0] = SceneFire;
+        d.context.images[0] = &figure;
+        d.slots[1].figure = 0;
+        std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0x1234);
+        ASSERT_TRUE(DrawSideScene(d.context, 1, 10));
+        EXPECT_EQ(0x7C00, d.panes[1].Screen(c.figureX + 4, 135)) << "the figure";
+        EXPECT_EQ(0x1234, d.panes[1].Screen(c.figureX == 80 ? 420 : 60, 135)) << "no background drawn";
+        for (int f = 0; f < BattlePlan::kSceneFrames; ++f) DrawSideScene(d.context, 1, f);
+        EXPECT_EQ(10, (d.sounds[{1, 1}])) << "one fire sound for each of the ten fire effects";
     }
 }
 

@@ -93,4 +93,62 @@ TEST_F(GameEndNewsTest, TheEndingsBannerIsDrawnOverThePage) {
     news.ShowModal();
 }
 
+// A 24-bit picture of one colour, as a scenario stores it (a BMP file's bytes).
+std::vector<uint8_t> PlainPhoto(int width, int height, COLORREF colour) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> bmp(14 + 40 + stride * height, 0);
+    auto put32 = [&bmp](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put32(2, static_cast<uint32_t>(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    bmp[26] = 1, bmp[28] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &bmp[54 + y * stride + x * 3];
+            p[0] = GetBValue(colour), p[1] = GetGValue(colour), p[2] = GetRValue(colour);
+        }
+    return bmp;
+}
+
+// Enter and Escape leave the ending open on every page; only its buttons, the close box and a
+// right click end it.
+TEST_F(GameEndNewsTest, EnterAndEscapeLeaveTheEndingOpen) {
+    std::string body;
+    for (int i = 0; i < 20; ++i) body += "line\n";  // two pages
+    std::strcpy(header.endingBody, body.c_str());
+    QMRCGameEndNewsDialog news(nullptr, header, {});
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        for (int page = 0; page < 2; ++page) {
+            news.result = 7;
+            SendMessageA(d, WM_COMMAND, IDOK, 0);
+            SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_EQ(7, news.result) << "page " << page;
+            EXPECT_EQ(page, news.Page());
+            if (page == 0) Click(d, NewsNext);
+        }
+        Click(d, NewsFinish);
+        return 1;
+    });
+    news.ShowModal();
+    EXPECT_EQ(1, news.result);
+}
+
+// A photo smaller than its box keeps its size, centred in the box (18, 302)-(234, 462).
+TEST_F(GameEndNewsTest, ASmallPhotoIsCentredAtItsOwnSize) {
+    const COLORREF red = RGB(255, 0, 0);
+    QMRCGameEndNewsDialog news(nullptr, header, PlainPhoto(4, 2, red));
+    prompts.Push([&](const swCPromptRequest&) {
+        EXPECT_EQ(red, news.CanvasPixel(18 + 106, 302 + 79));
+        EXPECT_EQ(red, news.CanvasPixel(18 + 109, 302 + 80));
+        EXPECT_NE(red, news.CanvasPixel(18 + 105, 302 + 79)) << "the photo was stretched";
+        EXPECT_NE(red, news.CanvasPixel(18 + 2, 302 + 80)) << "the photo was stretched";
+        return 1;
+    });
+    news.ShowModal();
+}
+
 }  // namespace

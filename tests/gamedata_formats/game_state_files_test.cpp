@@ -284,6 +284,18 @@ TEST_F(GameStateFiles, BriefingPicturesBecomeBitmapsOnlyWhenTheyAreBitmaps) {
 
     state->loadedGame.pictures[1].assign(40, 'B');  // no bitmap at all
     EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(pictures.CreateBriefingBitmap2()));
+    // A painter's newer header (124 bytes) or rows stored top row first: shown as none.
+    for (int variant = 0; variant < 2; ++variant) {
+        std::vector<uint8_t> newer = TinyBmp();
+        if (variant == 0) {
+            newer[14] = 124;
+        } else {
+            const uint32_t height = static_cast<uint32_t>(-1);
+            for (int i = 0; i < 4; ++i) newer[22 + i] = static_cast<uint8_t>(height >> (8 * i));
+        }
+        state->loadedGame.pictures[1] = newer;
+        EXPECT_EQ(nullptr, std::unique_ptr<swCBitmap>(pictures.CreateBriefingBitmap2())) << variant;
+    }
     EXPECT_EQ(0, CountedPrompts::count);
 }
 

@@ -205,16 +205,19 @@ TEST_F(ReaderMutations, RuleFiles) {
     EXPECT_GT(tally.taken, AtLeast(count, 1000, 50));
 }
 
-// Bitmaps: a damaged picture is refused with an error and the bitmap held before stays.
+// Bitmaps: a damaged picture is refused with an error and the bitmap held before stays; one whose
+// header is of another size, or whose rows are stored top row first, loads as no picture.
 TEST_F(ReaderMutations, Bitmaps) {
     const std::vector<uint8_t> good = ReadGameFile("munit\\unit01_1.bmp");
     ASSERT_GT(good.size(), 54u);
     const long long count = Count(600);
     Tally tally;
     swCBitmap picture;
-    picture.LoadFile((GameFolder() + "munit\\unit01_1.bmp").c_str(), 0);
+    const std::string goodPath = GameFolder() + "munit\\unit01_1.bmp";
+    picture.LoadFile(goodPath.c_str(), 0);
     EachCopy(watch, "bitmap", count, tally, [&](long long i, Tally& t) {
-        const std::string path = Put("bad.bmp", Damage(good, rng, 54));
+        const std::vector<uint8_t> bad = Damage(good, rng, 54);
+        const std::string path = Put("bad.bmp", bad);
         const HBITMAP held = picture.Handle();
         try {
             picture.LoadFile(path.c_str(), 0);
@@ -223,7 +226,17 @@ TEST_F(ReaderMutations, Bitmaps) {
             ++t.refused;
             ASSERT_EQ(held, picture.Handle()) << "variant " << i;
         }
-        ASSERT_NE(nullptr, picture.Handle());
+        if (!picture.Handle()) {
+            auto le32 = [&bad](size_t at) {
+                return static_cast<uint32_t>(bad[at] | bad[at + 1] << 8 | bad[at + 2] << 16 | bad[at + 3] << 24);
+            };
+            const bool hasFileHeader = bad[0] == 'B' && bad[1] == 'M';
+            const size_t at = hasFileHeader ? 14 : 0;
+            const uint32_t size = le32(at);
+            const bool topDown = size == 40 && static_cast<int32_t>(le32(at + 8)) < 0;
+            ASSERT_TRUE((size != 12 && size != 40) || topDown) << "no picture from a header it takes, variant " << i;
+            picture.LoadFile(goodPath.c_str(), 0);
+        }
     });
     ExpectBothOutcomes("bitmaps", count, tally, count, 600, 100);
 }

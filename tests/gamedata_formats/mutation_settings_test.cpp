@@ -50,11 +50,11 @@ RECT WorkArea() {
     return area;
 }
 
-// The user can drag a window whose top edge lies on the work area for a grip's width.
+// The user can see some part of the window on the screen.
 bool Reachable(const RECT& r) {
     const RECT area = WorkArea();
-    const long long shown = std::min<long long>(r.right, area.right) - std::max<long long>(r.left, area.left);
-    return r.right > r.left && r.bottom > r.top && r.top >= area.top && r.top + 16 <= area.bottom && shown >= 16;
+    RECT shown;
+    return r.right > r.left && r.bottom > r.top && IntersectRect(&shown, &r, &area);
 }
 
 // This program's settings file, put back as it was when the test ends.
@@ -202,8 +202,8 @@ TEST_F(SettingsMutations, OptionsOutsideTheirRangeAreClamped) {
     }
 }
 
-// A stored placement the user could not reach leaves the window where it was made; one on the
-// screen is used. A corner at the end of the number range is still fitted into the work area.
+// A stored placement off every screen leaves the window where it was made; one with any part on
+// the screen is used. A corner at the end of the number range is still fitted into the work area.
 TEST_F(SettingsMutations, PlacementsOutOfReachAreNotUsed) {
     const RECT area = WorkArea();
     const int R = static_cast<int>(area.right), T = static_cast<int>(area.top), B = static_cast<int>(area.bottom);
@@ -217,7 +217,7 @@ TEST_F(SettingsMutations, PlacementsOutOfReachAreNotUsed) {
         {"at the end of the number range", INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX, false, false},
         {"far right", R + 500, 60, R + 800, 260, false, false},
         {"far left", -5000, 60, -4700, 260, false, false},
-        {"caption above the screen", 50, T - 150, 350, T + 50, false, false},
+        {"caption above the screen", 50, T - 150, 350, T + 50, true, true},
         {"below the screen", 50, B + 10, 350, B + 210, false, false},
         {"the lowest numbers", INT_MIN, INT_MIN, INT_MIN + 300, INT_MIN + 200, false, false},
         {"no size", 50, 60, 40, 50, true, false},
