@@ -212,7 +212,7 @@ void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, i
     const int code = f.st.armamentCode;
     const int scale = ScaleOf(sizeType);
     int muzzleX = f.st.muzzleX, muzzleY = f.st.muzzleY;
-    if (code == 27) {
+    if (code == 27 || code == 23) {
         const bool sky = f.Other().background == BattleCodes::kSky;
         muzzleX = sky ? static_cast<int16_t>(muzzleX & 0xFFFF) : static_cast<int16_t>(muzzleX >> 16);
         muzzleY = sky ? static_cast<int16_t>(muzzleY & 0xFFFF) : static_cast<int16_t>(muzzleY >> 16);
@@ -296,7 +296,7 @@ void DrawFireEffect(BattleDrawContext& context, int t, int side, int x, int y, i
         // Three missiles in quick succession under one launch cloud that flares with each.
         static const int kStart[3] = {0, 9, 15};
         for (int k = 0; k < 3; ++k)
-            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my - 6 * k, sizeType, false);
+            if (t >= kStart[k]) FireMissile(f, *MissileOf(51), t - kStart[k], mx, my, sizeType, false);
         const int cell = LaunchSalvoBurstCell(t);
         if (cell >= 0) {
             const int ox = sizeType == 0 ? -36 : -43, oy = sizeType == 0 ? -43 : -50;
@@ -342,7 +342,7 @@ struct Flight {
 };
 
 bool Fly(Fx& f, const ClashreelImage* sheet, int t, int tx, int ty, bool hits, const Flight& fl) {
-    if (tx >= f.cv.width) return false;
+    if (tx > 500) return false;  // a target beyond the plain pane's width gets no flying shot
     int cx, cy;
     if (fl.vertical || fl.vx == 0) {
         const int arrival = fl.vy > 0 ? (ty + fl.h) * 10 / fl.vy : 0;
@@ -433,7 +433,7 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
         break;
     }
     case 11: case 12: {
-        const int x = tx - 30 - 60 + std::min(t * 4, 60), top = 13 * t - 22 - 44;
+        const int x = tx - 30 - 60 + std::min(t * 4, 60), top = 13 * t - 22;
         const bool front = top + 44 >= ty + 22;
         if (!(hits && top >= ty + 22)) BlitMaskedSprite(f.cv, weapon, x, top, 60, 44, sizeType == 0 ? 120 : 180, 132, false);
         impact = hits && front;

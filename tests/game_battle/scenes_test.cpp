@@ -425,6 +425,33 @@ TEST(BattleScenes, ALargeFigureFiresTenTimesAndCode83Passes) {
     }
 }
 
+// A bomb (codes 11 and 12) falls with its top at 13t - 22; a target beyond x 500 gets no flying
+// shot at all.
+TEST(BattleEffects, ABombFallsFromItsTopAt13tMinus22) {
+    const ClashreelImage sheet = Picture(240, 176, false, 0x03E0);
+    for (int code : {11, 12}) {
+        SCOPED_TRACE(code);
+        Drawn d(Battle(With(1, 10, code, 10, 10, 0), With(2, 0, 1, 10, 10, 0), false).Plan());
+        d.plan.side[0].armamentCode = code;
+        d.context.images[1] = &sheet;
+        d.slots[0].weapon = 1;
+        const int t = 4, tx = 250, ty = 200, x = tx - 90 + 4 * t, top = 13 * t - 22;
+        std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+        DrawIncomingEffect(d.context, t, 1, tx, ty, 0, 0, 0);
+        EXPECT_EQ(0x03E0, d.panes[1].Screen(x + 30, top)) << "the bomb's top row";
+        EXPECT_EQ(0, d.panes[1].Screen(x + 30, top - 1)) << "above the bomb";
+        EXPECT_EQ(0x03E0, d.panes[1].Screen(x + 30, top + 43)) << "the bomb's bottom row";
+
+        std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+        d.plan.side[0].armamentCode = 1;  // a gun's shell flies from the left
+        d.panes[1].canvas.width = 960;
+        d.context.canvas[1].width = 960;
+        DrawIncomingEffect(d.context, 20, 1, 600, 150, 0, 0, 0);
+        for (int x2 = 0; x2 < 960; x2 += 7)
+            for (int y2 = 0; y2 < BattleCanvas::kHeight; y2 += 5) ASSERT_EQ(0, d.panes[1].Screen(x2, y2)) << x2 << "," << y2;
+    }
+}
+
 TEST(BattleScenes, KindWithoutRendererKeepsThePicture) {
     const BattlePlan plan = Battle(With(1, 0, 1, 10, 10, 0), With(2, 34, 1, 10, 10, 0), false).Plan();
     Drawn d(plan);
