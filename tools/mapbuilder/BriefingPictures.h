@@ -1,6 +1,7 @@
-// The two pictures of a bundled scenario, drawn from its own map: an aerial reconnaissance
-// photograph of the whole map for the briefing, and the same view in evening light with the
-// buildings in their owners' colours for the ending. 216 x 160, 24-bit BMP file images.
+// The two pictures of a bundled scenario, drawn from its own map and troops: for the briefing,
+// the field seen from behind our troops toward the nearest enemy, both forces on it by day; for
+// the ending, the same field in the evening, held by our troops under our flag, our buildings in
+// our colour. 216 x 160, 24-bit BMP file images.
 #pragma once
 #include <cstdint>
 #include <vector>
