@@ -79,9 +79,7 @@ TEST_F(ProductionClickTest, AProducedTroopIsToldToTheWindowsAndADeclinedDialogIs
         AnswerDialog(c.produce);
         Click(kColumn, kRow);
         EXPECT_EQ(0u, prompts.Pending()) << "the dialog opened";
-        if (!c.storage) {
-            EXPECT_EQ(c.produce ? 1 : 0, state->mapContents.troops.CountTroops(0));
-        }
+        EXPECT_EQ(c.produce ? 1 : 0, state->mapContents.troops.CountTroops(0));
         EXPECT_EQ(c.produce ? 1 : 0, peers.productions) << "the windows hear of it";
     }
 }
