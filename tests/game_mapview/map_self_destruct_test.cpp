@@ -6,12 +6,12 @@ namespace {
 
 class SelfDestructTest : public MapWindowTest {
 protected:
-    // A ground troop type of the game's data that strikes by destroying itself; false when
+    // A troop type of the game's data that strikes by destroying itself; false when
     // the data hold none.
     bool FindStriker(int& striker) {
         for (int i = 0; i < state->GetWeaponCount(); ++i) {
             const WeaponRecord& w = state->GetWeaponAt(i);
-            if (w.available == 1 && w.HasSelfDestructArmament(*state) && w.GetAltitude() == 3) {
+            if (w.available == 1 && w.HasSelfDestructArmament(*state)) {
                 striker = w.id;
                 return true;
             }
@@ -22,7 +22,6 @@ protected:
 
 TEST_F(SelfDestructTest, APactPartnersTroopIsStruckOnlyAfterAYes) {
     int striker = -1;
-    const int target = kTank;
     if (!FindStriker(striker)) GTEST_SKIP() << "no self-destructing ground troop in the data";
     struct Case {
         int answer;
@@ -35,17 +34,23 @@ TEST_F(SelfDestructTest, APactPartnersTroopIsStruckOnlyAfterAYes) {
         state->GetCountry(0).pactMask = 0x02;
         state->GetCountry(1).pactMask = 0x01;
         const int own = AddTroop(0, striker, 4, 4);
-        AddTroop(1, target, 5, 4);
+        // Targets of several kinds around it: the strike takes the first it can hit.
+        const int kinds[] = {kTank, kInfantry, striker};
+        const HexPos around[] = {{5, 4}, {3, 4}, {4, 5}};
+        for (int k = 0; k < 3; ++k) AddTroop(1, kinds[k], around[k].column, around[k].row);
         ActionPhase();
         Click(4, 4);
         Click(4, 4);
         ASSERT_EQ((MapCommandMode{MapStage::Destination}), map->CommandMode());
         Command(kCommandSelfDestruct);
         ASSERT_EQ(MapTargetMode(kCommandSelfDestruct), map->CommandMode());
-        if (!(MarkAt(5, 4) & 0x0004)) GTEST_SKIP() << "the strike cannot hit the target type";
+        HexPos aim{-1, -1};
+        for (const HexPos& h : around)
+            if (aim.column < 0 && (MarkAt(h.column, h.row) & 0x0004)) aim = h;
+        ASSERT_GE(aim.column, 0) << "the strike can hit one of the targets";
         prompts.Push(c.answer);
         const size_t before = prompts.Prompts().size();
-        Click(5, 4);
+        Click(aim.column, aim.row);
         ASSERT_EQ(before + 1, prompts.Prompts().size()) << "the question";
         const RecordedPrompt& asked = prompts.Prompts().back();
         EXPECT_EQ("攻撃確認", asked.caption);
