@@ -45,6 +45,7 @@ public:
     }
     int AskMergeMembers(int, int, int, int, int) override { return -1; }
     int AskSplitMembers(int, int, int, int, int, int) override { return -1; }
+    bool ChooseAttackWeapon(QMRCCombatantPair&, bool) override { return false; }
     void ShowPanelTroop(int, int) override {}
     void ShowPanelHex(int, int) override {}
     void TroopSelected() override {}

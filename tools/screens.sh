@@ -2077,12 +2077,43 @@ map_setting_list_screens() {
     wait_game_end
 }
 # ---- Battle, a user's own attack -----------------------------------------------------------
+# First with the default settings, in blue's first turn: its tank (6,5) drives to (7,6) beside
+# the red tank (7,5) and attacks it. The attack selection shows while the tank still stands on
+# its hex; 中止 leaves it there with its action not spent. Then, the tank let go, two quick
+# clicks on it select it and open its command window.
 # The small border scenario again: in blue's second turn its tank (796,491) stands beside
 # the red tank (829,491). A click selects it, a second one opens its command window, whose
 # first button (攻撃) marks the targets; a click on the red tank asks for the weapon in the
 # attack selection dialog. Confirming it (and red's return fire when red is asked too) plays
 # the two-sided animation, caught in mid-play.
 user_attack_screens() {
+    open_main_screen
+    start_scenario ridge_skirmish.v2s
+    hold_still 3
+    hex_click $(ridge_hex 6 5)                   # the blue tank
+    hex_click $(ridge_hex 7 6)                   # a via point beside the red tank
+    hex_click $(ridge_hex 7 6)                   # the destination: its command window
+    set -- $(ridge_hex 7 6)
+    hex_click $(($1 + 63)) $(($2 - 26))          # 攻撃, up right of the destination
+    xdotool mousemove $(ridge_hex 7 5) click 1   # the red tank
+    wait_window 攻撃兵装選択 30 || true
+    hold_still 2
+    shot 49d-map-attack-selection-before-the-move
+    if at=$(window_corner "^攻撃兵装選択\$"); then
+        hex_click $((${at% *} + 544)) $((${at#* } + 384))   # 中止
+    else
+        echo "screens: no attack selection to cancel" >&2
+    fi
+    hold_still 2
+    shot 49e-map-after-the-cancelled-attack
+    mark; xdotool mousemove 640 300 click 3; settle   # a right click lets the tank go
+    hold_still 1
+    mark
+    xdotool mousemove $(ridge_hex 6 5) click --repeat 2 --delay 80 1   # two quick clicks
+    settle
+    hold_still 2
+    shot 49f-two-quick-clicks-select-and-open-the-commands
+    end_game_now
     open_main_screen 'SelArms=1\r\n'
     start_scenario ridge_skirmish.v2s
     hold_still 3

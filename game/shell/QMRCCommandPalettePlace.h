@@ -1,7 +1,7 @@
-// Where the troop command window opens beside a hex: right of the hex and a cell above it,
+// Where the troop command window opens beside a hex: a cell above the hex and right of it,
 // or 152 pixels left of the hex when that would pass the work area's right edge (the
-// palette's body then reaches to the hex's middle, its shadow over the hex); above the hex
-// when it would pass the bottom edge.
+// palette's body then reaches to the hex's middle, its shadow over the hex). The window
+// itself keeps inside the work area when it opens, near its bottom edge too.
 #pragma once
 #include <windows.h>
 
@@ -9,6 +9,6 @@
 // edge is tested with.
 const int kCommandPaletteShift = 152;
 
-// `cell`: the hex's top-left corner on the screen and its size in pixels; returns the
-// palette's top-left corner on the screen.
-POINT PlaceCommandPalette(POINT cell, int cellSize, SIZE palette, const RECT& workArea);
+// `cell`: the hex's top-left corner on the screen and its size in pixels; returns where the
+// palette's top-left corner is asked for, on the screen.
+POINT PlaceCommandPalette(POINT cell, int cellSize, const RECT& workArea);

@@ -46,6 +46,9 @@ public:
     int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) override {
         return commandWindows ? commandWindows->AskSplitMembers(side, index, column, row, newColumn, newRow) : -1;
     }
+    bool ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved) override {
+        return commandWindows && commandWindows->ChooseAttackWeapon(pair, moved);
+    }
     // Info panel: the readouts of the troop and the hex the user pointed at.
     void ShowPanelTroop(int code, int index) override {
         if (windows) windows->PostPanel(PanelShowTroop, static_cast<WPARAM>(code), static_cast<LPARAM>(index));

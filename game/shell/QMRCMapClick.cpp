@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "game/panels/QMRCTargetChooser.h"
-#include "game/panels/QMRCTroopCommandLayout.h"
 #include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
@@ -37,7 +36,7 @@ POINT QMRCMapWindow::GetPopupPoint(int column, int row) const {
     ClientToScreen(hwnd, &cell);
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    POINT at = PlaceCommandPalette(cell, view_.Cell(), SIZE{kCommandPaletteWidth, kCommandPaletteHeight}, area);
+    POINT at = PlaceCommandPalette(cell, view_.Cell(), area);
     ScreenToClient(hwnd, &at);
     return at;
 }
@@ -421,7 +420,7 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     uint32_t picked = candidates.front();
     if (candidates.size() > 1 && !ChooseAmongTargets(candidates, picked)) return;
     const TroopRef target = ChosenTroop(picked);
-    if (ConfirmAttack(target.code, target.index)) ExecuteCommand(kCommandAttack, CommandTarget::Attack(target, 0));
+    ConfirmAttack(target.code, target.index);
 }
 
 void QMRCMapWindow::EnterTargetMode(MapCommandMode mode, const std::vector<HexPos>& hexes, uint16_t mark) {

@@ -1,20 +1,25 @@
 // The questions before a command that would break a treaty: attacks, shots, occupations
-// and destructions against allies and pact partners. A shot asks all its questions, and
-// each yes breaks its treaty at once: the user has agreed to that break, whatever he says
-// to the next question.
+// and destructions against allies and pact partners, and the weapon choice of an attack. A
+// shot asks all its questions, and each yes breaks its treaty at once: the user has agreed
+// to that break, whatever he says to the next question.
 #include <cstdio>
 #include <vector>
 
+#include "game/rules/combat/QMRCCombatantPair.h"
+#include "game/rules/commands/CommandTarget.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/shell/QMRCMapWindow.h"
+#include "game/shell/QMRCMapWindowMessages.h"
+#include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
 
 // A treaty change that a yes asked for: leave every alliance, or break one pact.
-const int kHexTarget = 250;  // a ground point: index row * 256 + column
+const int kHexTarget = 250;      // a ground point: index row * 256 + column
+const int kLastTroopSide = 108;  // the countries, the civilians and the countries' missiles
 
 struct TreatyChange {
     bool leaveAlliances;
@@ -29,7 +34,32 @@ std::string Format(const char* format, const char* name) {
 
 }  // namespace
 
-bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
+void QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
+    KillTimer(hwnd, MapTimerHover);  // no quick information pops up over the questions
+    if (!AskAttackTreaty(targetCode, targetIndex)) {
+        CancelCommand();
+        return;
+    }
+    // The user sees the fight from the hex his troop fires from and chooses its weapon before
+    // it walks: a cancel there costs nothing, the troop stays where it is.
+    if (targetCode <= kLastTroopSide) ShowPanelTroop(targetCode, targetIndex);
+    QMRCGameCommands& commands = Commands();
+    QMRCCommandState& command = commands.State();
+    const bool moved = MovedFromTroopHex();
+    QMRCCombatantPair pair;
+    pair.SetAttackerAt(commands.Values(), command.actingCountry, command.actingIndex, commandColumn_, commandRow_, moved);
+    pair.SetDefender(commands.Values(), targetCode, targetIndex);
+    pair.ChooseWeapons(commands.Values());
+    pair.EstimateResults(commands.Values());
+    if (!peers_.ChooseAttackWeapon(pair, moved)) {
+        CancelCommand();
+        return;
+    }
+    command.pair = pair;  // the attack fires from the pair as the dialog left it
+    ExecuteCommand(kCommandAttack, CommandTarget::Attack(TroopRef{targetCode, targetIndex}, pair.side[0].slot));
+}
+
+bool QMRCMapWindow::AskAttackTreaty(int targetCode, int targetIndex) {
     const int acting = Commands().State().actingCountry;
     const char* question = nullptr;
     std::string text;
@@ -39,23 +69,17 @@ bool QMRCMapWindow::ConfirmAttack(int targetCode, int targetIndex) {
         const int owner = cell ? cell->territory - 1 : -1;
         if (owner < 0 || owner >= CountryCount || owner == acting || !state_.HasPact(acting, owner)) return true;
         text = Format("%s陣営領へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(owner).name);
-        if (Ask(text.c_str(), "確認", MB_YESNO) == IDYES) return true;
-        CancelCommand();
-        return false;
+        return Ask(text.c_str(), "確認", MB_YESNO) == IDYES;
     }
     const int target = targetCode >= 100 ? targetCode - 100 : targetCode;
-    if (target >= CountryCount) return true;  // the civilian side has no treaties
+    if (target >= CountryCount) return true;  // the civilian side, buildings and pillboxes: no treaties
     if (state_.IsAllied(acting, target) && target != acting) {
         question = "同盟国の部隊へ攻撃を行います。\n締結している全ての同盟が破棄されます。よろしいですか？";
     } else if (state_.HasPact(acting, target)) {
         text = Format("%s の部隊へ攻撃を行います。\n不戦協定が破棄されますが、よろしいですか？", state_.GetCountry(target).name);
         question = text.c_str();
     }
-    if (question && Ask(question, "攻撃確認", MB_YESNO) != IDYES) {
-        CancelCommand();
-        return false;
-    }
-    return true;
+    return !question || Ask(question, "攻撃確認", MB_YESNO) == IDYES;
 }
 
 void QMRCMapWindow::ConfirmFire(int column, int row) {
@@ -114,10 +138,13 @@ void QMRCMapWindow::ConfirmFire(int column, int row) {
     }
     // (c) A ground troop of another country in the hex.
     if (!(allianceAsked && pactAsked)) {
-        const HexOccupancyRecord* occupancy = state_.mapContents.planes.Occupancy(column, row);
-        const int side = occupancy ? occupancy->slotSide[3] : 0;
-        const int owner = side >= 100 ? side - 100 : side - 1;
-        const TroopRecord* troop = side ? state_.GetTroop(side >= 100 ? side : side - 1, occupancy->slotIndex[3]) : nullptr;
+        // The ground slot, wherever the stacking rule stores it.
+        HexStackEntry ground{};
+        const bool held = state_.Rules().Ask([&](QMRCGameStateThreadHost& rules) {
+            return rules.Context().occupancy.GetHexTroop(column, row, 3, ground);
+        });
+        const int owner = held ? ground.owner : -1;
+        const TroopRecord* troop = held ? state_.GetTroop(ground.code, ground.index) : nullptr;
         const WeaponRecord* weapon = troop ? state_.FindWeapon(troop->weaponId) : nullptr;
         if (weapon && weapon->GetAltitude() == 3 && owner >= 0 && owner < CountryCount && owner != acting) {
             std::string text;

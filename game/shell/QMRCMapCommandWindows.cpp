@@ -1,8 +1,10 @@
 #include "game/shell/QMRCMapCommandWindows.h"
 
+#include "game/battle/QMRCAttackSelectDialog.h"
 #include "game/panels/QMRCMemberTransferDialog.h"
 #include "game/panels/QMRCTargetChooserGame.h"
 #include "game/pictures/QMRCGamePictures.h"
+#include "game/rules/commands/QMRCCommandHost.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMapWindow.h"
@@ -100,4 +102,11 @@ int QMRCMapCommandWindows::AskSplitMembers(int side, int index, int column, int 
     QMRCSplitDialog dialog(map, state_, side, std::move(plan));
     if (!dialog.ShowModal() || dialog.result != 1) return -1;
     return dialog.RightMembers();
+}
+
+bool QMRCMapCommandWindows::ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved) {
+    QMRCMapWindow* map = Map();
+    if (!map) return false;
+    QMRCAttackSelectDialog dialog(map, pair, starter_.Host().Commands().Values(), moved, kSelectFromMap);
+    return dialog.ShowModal() && dialog.result == 1;
 }

@@ -1,6 +1,6 @@
-// The troop command window, the target chooser and the merge and split dialogs as the map
-// window of a game in play sees them: opened for the acting troop with what the rules allow,
-// and their answers handed back to the map window.
+// The troop command window, the target chooser, the merge and split dialogs and the attack
+// selection as the map window of a game in play sees them: opened for the acting troop with
+// what the rules allow, and their answers handed back to the map window.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 class QMRCGameStarter;
 class QMRCGameState;
 class QMRCMapWindow;
+struct QMRCCombatantPair;
 
 class QMRCMapCommandWindows : public QMRCTroopCommandSink {
 public:
@@ -31,6 +32,8 @@ public:
     // Members the right troop has after the dialog's OK, or -1 when it was cancelled.
     int AskMergeMembers(int side, int leftIndex, int rightIndex, int column, int row);
     int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow);
+    // The attack selection dialog of the map's attack command (kind 0) over the map: true on OK.
+    bool ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved);
 
     // The palette's presses, posted to the map window.
     void SendTroopCommand(CommandKind kind) override;

@@ -83,6 +83,15 @@ std::vector<HexStackEntry> QMRCMapWindow::SeenTroopsOnHex(int column, int row) c
     return seen;
 }
 
+bool QMRCMapWindow::IsQuickInfoNameMarked(int code, int index) const {
+    QMRCGameCommands& commands = starter_.Host().Commands();
+    const TroopRecord* troop = state_.GetTroop(code, index);
+    if (!troop || code != starter_.Host().Turn().currentCountry) return false;
+    if (troop->autoMove) return true;
+    // While the user picks the troops of an auto-move order, those picked so far.
+    return commands.State().autoMoveSelectionMode && !autoMoveRoute_ && commands.Selection().IsTroopInSelection(index);
+}
+
 void QMRCMapWindow::OnHover(int x, int y) {
     if (!IsUsersTurn()) return;
     int column, row;
@@ -174,7 +183,6 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
     ReleaseDC(hwnd, screen);
     HGDIOBJ oldFont = QMRCGamePictures::Current()->SelectFont(dc, kTextFont);
     SetBkMode(dc, TRANSPARENT);
-    const int current = starter_.Host().Turn().currentCountry;
     if (mode != QuickInfoLand) {
         for (const HexStackEntry& e : troops) {
             const TroopRecord* troop = state_.GetTroop(e.code, e.index);
@@ -194,9 +202,8 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
                 SelectObject(sheet, old);
                 DeleteDC(sheet);
             }
-            const bool marked = e.code == current && troop->autoMove;
             Text(dc, Name(troop->name, sizeof troop->name), RECT{30, top + 8, 222, top + 20},
-                 marked ? RGB(0, 255, 0) : RGB(255, 255, 255));
+                 IsQuickInfoNameMarked(e.code, e.index) ? RGB(0, 255, 0) : RGB(255, 255, 255));
         }
     }
     if (mode != QuickInfoTroops) {

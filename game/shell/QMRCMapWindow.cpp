@@ -135,6 +135,7 @@ void QMRCMapWindow::Resize(int width, int height) {
         view_.MarkAllStale();
         view_.DrawAll();
     }
+    DropQuickInfo();  // placed for the old size
     view_.Present();
 }
 
@@ -193,7 +194,6 @@ void QMRCMapWindow::CloseView() {
     HideQuickInfo(true);
     peers_.CloseCommandWindow();
     view_.PaintBackground();
-    barsShowMap_ = false;  // the ended game's map stays loaded, but its place is no longer shown
     UpdateScrollBars();
     view_.Present();
     viewReady_ = false;
@@ -413,6 +413,10 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             if (view_.HasDevice() && view_.PresentAllowed()) view_.Present();
             return 1;
         }
+        case WM_WINDOWPOSCHANGING:
+            // The map lies under every other window of the main window: its panels and palettes.
+            reinterpret_cast<WINDOWPOS*>(m.lParam)->hwndInsertAfter = HWND_BOTTOM;
+            return 0;
         case WM_MOVE: {
             POINT corner = {0, 0};
             ClientToScreen(hwnd, &corner);
@@ -439,12 +443,14 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             }
             return 1;
         case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // the second of two quick clicks is a click like any other
             HideQuickInfo(false);
             if (!viewReady_) return 1;
             EndDrag();
             OnLeftClick(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
             return 1;
         case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
             HideQuickInfo(false);
             if (!viewReady_) return 1;
             if ((m.wParam & MK_SHIFT) && MayOpenDebugPopup()) {

@@ -128,6 +128,9 @@ public:
     bool IsQuickInfoShown() const { return quickShown_; }
     HWND QuickInfoWindow() const { return quickWindow_; }
     bool IsQuickInfoHex(int column, int row) const;
+    // The troop's name shows green: an own troop of the current country with an auto-move
+    // route, or, while an auto-move order's troops are picked, among them.
+    bool IsQuickInfoNameMarked(int code, int index) const;
     // The quick information's three marks of the hex: airborne drops, helicopters, VTOL aircraft.
     QuickLandingMarks QuickLandingMarksAt(int column, int row) const;
 
@@ -208,8 +211,10 @@ private:
     bool MovedFromTroopHex() const;
     bool ActingHex(int& column, int& row) const;
     void ClearMarks(uint16_t bits);
-    // Confirmations: false when the user said no.
-    bool ConfirmAttack(int targetCode, int targetIndex);
+    // Confirmations: false when the user said no. An attack asks its treaty questions, then
+    // the user chooses its weapon, and it runs.
+    void ConfirmAttack(int targetCode, int targetIndex);
+    bool AskAttackTreaty(int targetCode, int targetIndex);
     void ConfirmFire(int column, int row);
     bool ConfirmOccupy();
     bool ConfirmSelfDestruct(const TroopRef& target);
@@ -275,7 +280,7 @@ private:
     swCEvent* resetEvent_ = nullptr;
     QMRCGameWindows* gameWindows_ = nullptr;
     bool updatingScrollBars_ = false;
-    bool barsShowMap_ = false;  // from a view reset until the view closes: before, the bars show no map
+    bool barsShowMap_ = false;  // from the first view reset on: before it, the bars show no map
     DWORD uiThread_ = 0;
 
     // Drag.

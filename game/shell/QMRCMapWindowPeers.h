@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+struct QMRCCombatantPair;
+
 // The display switches of the game's View menu and info panel that the map draws by.
 struct QMRCMapDisplaySwitches {
     bool hexFrame = false;
@@ -33,6 +35,10 @@ public:
     // partner, or the troop split off) has after OK; -1 when the user cancelled.
     virtual int AskMergeMembers(int side, int leftIndex, int rightIndex, int column, int row) = 0;
     virtual int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) = 0;
+    // The attack selection dialog of the user's attack over the map, for the pair built and
+    // estimated (`moved`: the troop walks before it fires): true on OK, the pair then as the
+    // dialog left it, its weapon chosen.
+    virtual bool ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved) = 0;
     // The arm change dialog for the acting troop: the weapon mode chosen, or -1 for none.
     virtual int ChooseArmament(int side, int index) = 0;
     virtual void ShowPanelTroop(int code, int index) = 0;

@@ -214,6 +214,27 @@ TEST_F(MapWindowTest, EachAnsweredShotQuestionTakesEffectAndOnlyTwoYesesFire) {
     }
 }
 
+// A no to the question about a ground troop in the hex keeps the fire mode: another hex
+// may be chosen, and the treaty stands.
+TEST_F(MapWindowTest, ANoAboutAnAlliedGroundTroopKeepsTheFireMode) {
+    const int kLauncher = 331;
+    state->GetCountry(0).allianceMask = 0x03;
+    state->GetCountry(1).allianceMask = 0x03;
+    AddTroop(0, kLauncher, 4, 4);
+    AddTroop(1, kInfantry, 8, 4);
+    ActionPhase();
+    Click(4, 4);
+    Click(4, 4);
+    Command(kCommandFire);
+    ASSERT_EQ(MapTargetMode(kCommandFire), map->CommandMode());
+    *state->mapContents.planes.Mark(8, 4) |= 0x0004;
+    prompts.Push(IDNO);
+    Click(8, 4);
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_EQ(MapTargetMode(kCommandFire), map->CommandMode());
+    EXPECT_EQ(0x03, state->GetCountry(0).allianceMask);
+}
+
 // Clicks on a hex with two troops stacked show them in the info panel in turn; a troop of a
 // layer the View menu hides is passed over.
 TEST_F(MapWindowTest, ClicksOnAStackCycleThePanelThroughItsTroops) {

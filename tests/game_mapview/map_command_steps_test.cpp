@@ -625,9 +625,12 @@ TEST_F(MapStepsTest, TheJammingQuestionShowsTheHexesItWouldCover) {
 
 // ---- Command window place ------------------------------------------------------------------
 
-TEST(CommandPalettePlace, ItOpensBesideTheHexAndLeavesItsMiddleFree) {
+// A cell above the hex and right of it, or 152 pixels left of it at the work area's right
+// edge; near the bottom or the top edge it is still asked for a cell above the hex (the
+// window keeps itself inside the work area), never flipped above the hex.
+TEST(CommandPalettePlace, ItIsAskedForACellAboveTheHexBesideIt) {
     const RECT work{0, 0, 1024, 740};
-    const SIZE palette{176, 236};
+    const int palette = 176;
     struct Case {
         const char* what;
         POINT cell;
@@ -635,21 +638,19 @@ TEST(CommandPalettePlace, ItOpensBesideTheHexAndLeavesItsMiddleFree) {
     };
     const Case cases[] = {
         {"room right and below", {100, 100}, {132, 68}},
-        {"room for the shift only", {830, 100}, {862, 68}},
-        {"at the right edge: 152 left of the hex", {900, 100}, {748, 68}},
-        {"at the bottom: above the hex", {100, 700}, {132, 464}},
-        {"bottom right corner", {990, 700}, {838, 464}},
-        {"at the top: a cell above is off the area", {100, 10}, {132, 0}},
+        {"room for the shift only", {840, 100}, {872, 68}},
+        {"at the right edge: 152 left of the hex", {841, 100}, {689, 68}},
+        {"at the bottom: still a cell above", {100, 700}, {132, 668}},
+        {"bottom right corner", {990, 700}, {838, 668}},
+        {"at the top: a cell above is off the area", {100, 10}, {132, -22}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const POINT at = PlaceCommandPalette(c.cell, 32, palette, work);
+        const POINT at = PlaceCommandPalette(c.cell, 32, work);
         EXPECT_EQ(c.expected.x, at.x);
         EXPECT_EQ(c.expected.y, at.y);
         // The body (the palette less its 8-pixel shadow) never reaches past the hex's middle.
-        const RECT body{at.x, at.y, at.x + palette.cx - 8, at.y + palette.cy - 8};
-        const POINT middle{c.cell.x + 16, c.cell.y + 16};
-        EXPECT_FALSE(PtInRect(&body, middle)) << "the palette covers the hex";
+        EXPECT_TRUE(at.x >= c.cell.x + 16 || at.x + palette - 8 <= c.cell.x + 16) << "the palette covers the hex";
     }
 }
 

@@ -41,14 +41,17 @@ protected:
         starter->Host().Turn().phase = PhaseProduction;
         state->currentSide = 0;
     }
-    // The dialog's answer: produce the first weapon of its list, or close it untouched.
-    void AnswerDialog(bool produce) {
-        prompts.Push([produce](const swCPromptRequest& request) {
+    // The dialog's answer: produce the first weapon of its list, or close it untouched. With
+    // the storage rule the troop is first put on the building's list, and OK produces it.
+    void AnswerDialog(bool produce, bool storage) {
+        prompts.Push([produce, storage](const swCPromptRequest& request) {
             HWND d = request.dialog;
             if (!produce) return 0;
             SendDlgItemMessageA(d, QMRCProductionDialog::WeaponList, LB_SETCURSEL, 0, 0);
-            SendMessageA(d, WM_COMMAND, MAKEWPARAM(QMRCProductionDialog::ProduceButton, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(d, QMRCProductionDialog::ProduceButton)));
+            for (int button : {int(QMRCProductionDialog::ProduceButton), int(QMRCProductionDialog::OkButton)}) {
+                if (button == QMRCProductionDialog::OkButton && !storage) break;
+                SendMessageA(d, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, button)));
+            }
             return 1;
         });
     }
@@ -76,12 +79,10 @@ TEST_F(ProductionClickTest, AProducedTroopIsToldToTheWindowsAndADeclinedDialogIs
         }
         state->activeRules.Set(RuleSwitchId::Storage, c.storage ? 1 : 0);
         ProductionPhase();
-        AnswerDialog(c.produce);
+        AnswerDialog(c.produce, c.storage);
         Click(kColumn, kRow);
         EXPECT_EQ(0u, prompts.Pending()) << "the dialog opened";
-        if (!c.storage) {
-            EXPECT_EQ(c.produce ? 1 : 0, state->mapContents.troops.CountTroops(0));
-        }
+        EXPECT_EQ(c.produce ? 1 : 0, state->mapContents.troops.CountTroops(0));
         EXPECT_EQ(c.produce ? 1 : 0, peers.productions) << "the windows hear of it";
     }
 }

@@ -272,3 +272,42 @@ TEST_F(QuickInfoTest, LandingMarksFollowTheLandAndTheBuildingRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The troop's name is green for an own troop with an auto-move route, and, while the troops
+// of an auto-move order are picked, for one picked so far; white otherwise.
+TEST_F(QuickInfoTest, AnAutoMoveTroopsNameIsGreenAlsoWhileItIsPicked) {
+    struct Case {
+        const char* what;
+        bool route, picking, picked;
+        bool green;
+    };
+    const Case cases[] = {
+        {"an own troop with an auto-move route", true, false, false, true},
+        {"picked for an auto-move order", false, true, true, true},
+        {"not picked while others are", false, true, false, false},
+        {"no order and no route", false, false, false, false},
+    };
+    state->options.showQuickTroop = true;
+    state->options.showQuickLand = false;
+    const int tank = AddTroop(0, kTank, 4, 4);
+    const int other = AddTroop(0, kTank, 8, 8);
+    const int enemy = AddTroop(1, kTank, 12, 8);
+    QMRCGameCommands& commands = ActionPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->GetTroop(0, tank)->autoMove = c.route ? 1 : 0;
+        commands.State().selection.clear();
+        commands.State().autoMoveSelectionMode = c.picking ? 1 : 0;
+        if (c.picking) commands.Selection().AddTroopSelection(0, c.picked ? tank : other);
+        RestAfreshOn(4, 4);
+        ASSERT_TRUE(map->IsQuickInfoShown());
+        EXPECT_EQ(c.green, map->IsQuickInfoNameMarked(0, tank));
+        EXPECT_FALSE(map->IsQuickInfoNameMarked(1, enemy)) << "another country's troop";
+    }
+    state->GetTroop(0, tank)->autoMove = 0;
+    commands.State().autoMoveSelectionMode = 0;
+}
+
+}  // namespace

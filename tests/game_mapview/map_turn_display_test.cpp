@@ -173,9 +173,10 @@ TEST_F(MapTurnDisplayTest, ThePanelSideMovesTheMapWindowAtOnce) {
     }
 }
 
-// A game's end closes the view: the scroll bars show no map again, as before the first game,
-// not the ended game's thumbs; nor does a bar update the game thread posted before the end.
-TEST_F(MapTurnDisplayTest, ClosingTheViewLeavesTheScrollBarsAsAtStartUp) {
+// A game's end closes the view: the background is painted and the scroll bars are updated
+// for the map, also after a bar update the game thread posted before the end, and after a
+// new size; before the first game they show no map.
+TEST_F(MapTurnDisplayTest, ClosingTheViewUpdatesTheScrollBarsForTheMap) {
     auto bars = [this] {
         std::vector<int> values;
         for (int which : {SB_HORZ, SB_VERT}) {
@@ -191,20 +192,21 @@ TEST_F(MapTurnDisplayTest, ClosingTheViewLeavesTheScrollBarsAsAtStartUp) {
     ASSERT_NO_FATAL_FAILURE(MakePlainMap(100, 80));  // larger than the window: both bars have thumbs
     state->loadedGame.viewColumn = 30, state->loadedGame.viewRow = 20;
     SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);
-    ASSERT_NE(atStartUp, bars());
-    EXPECT_EQ(99, bars()[1]);
+    const std::vector<int> shown = bars();
+    ASSERT_NE(atStartUp, shown);
+    EXPECT_EQ(99, shown[1]);
+    EXPECT_EQ(30, shown[3]);
 
     PostMessageA(map->hwnd, MapMsgSyncScrollBars, 0, 0);  // the game thread moved the view last
     SendMessageA(map->hwnd, MapMsgViewClose, 0, 0);
-    EXPECT_EQ(atStartUp, bars());
+    EXPECT_EQ(shown, bars());
     PumpMessages();
-    EXPECT_EQ(atStartUp, bars());
+    EXPECT_EQ(shown, bars());
+    EXPECT_FALSE(map->IsViewReady());
     state->options.fixedInfoPanel = !state->options.fixedInfoPanel;  // a new size after the end
     SendMessageA(map->hwnd, MapMsgPanelSide, 0, 0);
-    EXPECT_EQ(atStartUp, bars());
-
-    SendMessageA(map->hwnd, MapMsgViewReset, 0, 0);  // the next game shows its map again
     EXPECT_EQ(99, bars()[1]);
+    EXPECT_EQ(79, bars()[5]);
 }
 
 // A country's turn start sees the map anew (the troops its viewer sees, the search areas):

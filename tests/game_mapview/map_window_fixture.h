@@ -9,6 +9,7 @@
 #include <mutex>
 #include <utility>
 
+#include "game/rules/combat/QMRCCombatantPair.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/services/QMRCGameWindows.h"
@@ -47,6 +48,12 @@ public:
         memberQuestion = {side, index, column, row, newColumn, newRow};
         return real ? real->AskSplitMembers(side, index, column, row, newColumn, newRow) : membersAnswer;
     }
+    bool ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved) override {
+        attackPairs.push_back(pair);
+        attackMoved.push_back(moved);
+        if (real) return real->ChooseAttackWeapon(pair, moved);
+        return chooseWeapon ? chooseWeapon(pair) : true;
+    }
     void ShowPanelTroop(int code, int index) override { panelCode = code, panelIndex = index; }
     void ShowPanelHex(int, int) override {}
     void TroopSelected() override { ++selections; }
@@ -84,6 +91,11 @@ public:
     int membersAnswer = -1;
     std::vector<std::pair<int, int>> armamentAsked;  // the troops the arm change was asked for
     int armamentAnswer = -1;
+    // The attack selections asked: the pair as it was offered and the moved flag; the answer
+    // (it may choose another slot in the pair), OK when none is set.
+    std::vector<QMRCCombatantPair> attackPairs;
+    std::vector<bool> attackMoved;
+    std::function<bool(QMRCCombatantPair&)> chooseWeapon;
     std::vector<bool> placementsEnded;
     int gameEdits = 0;
     int productions = 0;

@@ -23,6 +23,9 @@ public:
     int AskSplitMembers(int side, int index, int column, int row, int newColumn, int newRow) override {
         return windows_.AskSplitMembers(side, index, column, row, newColumn, newRow);
     }
+    bool ChooseAttackWeapon(QMRCCombatantPair& pair, bool moved) override {
+        return windows_.ChooseAttackWeapon(pair, moved);
+    }
     void ShowPanelTroop(int, int) override {}
     void ShowPanelHex(int, int) override {}
     void TroopSelected() override {}

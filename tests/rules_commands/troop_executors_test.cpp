@@ -41,18 +41,43 @@ TEST_F(TroopExecutors, JammingBlindsEnemiesInReachButNotSubmarines) {
     EXPECT_TRUE(w->game.Shown("search"));
 }
 
-// The player's own attack confirms its weapon without a question line; the question
-// belongs to attacks the computer carries out for the player.
-TEST_F(TroopExecutors, ThePlayersOwnAttackOpensTheWeaponChoiceOfTheMapCommand) {
-    w->game.human[0] = true;
-    w->game.waitingForUser = true;
-    w->game.options[kOptionSelArms] = 1;
-    const int attacker = w->Add(0, kTank, 4, 4);
-    const int target = w->Add(1, kTank, 5, 4);
-    Act(0, attacker);
-    w->move.AttackFrom(HexPos{4, 4}, TroopRef{1, target});
-    EXPECT_TRUE(w->game.Shown("select 0"));
-    EXPECT_FALSE(w->game.Shown("select 2"));
+// The weapon choice after the walk: the user chose his own attack's weapon on the map before
+// the troop set out, and is not asked again; an attack the computer carries out for a user
+// who handed it his turn asks him "攻撃を行いますか？" when he wants to choose his weapons, and
+// his no leaves the target untouched.
+TEST_F(TroopExecutors, OnlyAnAttackTheComputerMakesForAUserAsksAfterTheWalk) {
+    struct Case {
+        const char* what;
+        bool human, waiting, selArms, declined;
+        bool asked, attacked;
+    };
+    const Case cases[] = {
+        {"the user's own attack from the map", true, true, true, false, false, true},
+        {"for a user who delegated his turn", true, false, true, false, true, true},
+        {"for a user who delegated his turn, declined", true, false, true, true, true, false},
+        {"for a user who does not choose his weapons", true, false, false, false, false, true},
+        {"a computer country's attack", false, false, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w = MakeWorld();
+        w->game.human[0] = c.human;
+        w->game.waitingForUser = c.waiting;
+        w->game.options[kOptionSelArms] = c.selArms ? 1 : 0;
+        w->game.counterDeclined = c.declined;
+        const int attacker = w->Add(0, kTank, 4, 4);
+        const int target = w->Add(1, kTank, 5, 4);
+        Act(0, attacker);
+        w->move.AttackFrom(HexPos{4, 4}, TroopRef{1, target});
+        EXPECT_EQ(c.asked, w->game.Shown("select 2"));
+        EXPECT_FALSE(w->game.Shown("select 0")) << "the map command's choice is the map's own";
+        bool fought = false;
+        for (const std::string& line : w->game.shown) fought |= line.rfind("battle ", 0) == 0 || line.rfind("misfire ", 0) == 0;
+        EXPECT_EQ(c.attacked, fought);
+        if (c.declined) {
+            EXPECT_EQ(-1, w->state.selectedSlot);
+        }
+    }
 }
 
 TEST_F(TroopExecutors, ARoadIsLaidAlongTheWalk) {

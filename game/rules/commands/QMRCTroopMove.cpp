@@ -593,8 +593,12 @@ void QMRCTroopMove::PrepareAttackPair(HexPos at, TroopRef target) {
 void QMRCTroopMove::Attack() {
     QMRCCommandHost& host = values_.Host();
     state_.pair.ReloadUnits(values_, 1);
-    if (host.IsWaitingForUser() && host.GetOption(kOptionSelArms) && host.Board().IsHumanSide(state_.actingCountry)) {
-        const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectFromMap);
+    // The user chose the weapon of his own attack on the map before the troop set out. An
+    // attack the computer carries out for a user who handed it his turn asks him here, when
+    // he wants to choose his weapons.
+    const bool forAbsentUser = !host.IsWaitingForUser() && host.Board().IsHumanSide(state_.actingCountry);
+    if (forAbsentUser && host.GetOption(kOptionSelArms)) {
+        const bool accepted = host.Windows().RunAttackSelect(state_.pair, fuelChanged_, kSelectAttack);
         host.Windows().BringMainWindowToFront();
         if (!accepted) {
             state_.selectedSlot = -1;
