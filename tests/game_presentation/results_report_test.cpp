@@ -89,16 +89,15 @@ protected:
 TEST_F(ResultsReportTest, TheTroopsShareIsAgainstTheMembersAtTheStartOfPlay) {
     CountryRecord& blue = state->GetCountry(0);
     const int onMap = state->mapContents.troops.CountSideMembers(0);
-    ASSERT_GT(onMap, 0);
-    SetMembersAtStart(blue, onMap);
-    blue.membersFielded = onMap + 40;  // produced during play and lost again
-    blue.removedMembers = 0;
+    SetMembersAtStart(blue, onMap + 50);
+    blue.removedMembers = 50;             // delivered to their goals: still its own
+    blue.membersFielded = onMap + 50 + 40;  // 40 more produced during play and lost again
     const QMRCEvaluationInput in = QMRCResultsReportDialog::EvaluationInputOf(*state, turn, 0);
-    EXPECT_EQ(onMap, in.membersAtStart);
+    EXPECT_EQ(onMap + 50, in.membersAtStart);
     const QMRCEvaluation e = ComputeEvaluation(in, true);
-    EXPECT_EQ(onMap, e.membersNow);
+    EXPECT_EQ(onMap + 50, e.membersNow);
     EXPECT_EQ(100, e.troopsShare);
-    EXPECT_EQ(onMap + 40, e.membersCommitted);
+    EXPECT_EQ(onMap + 90, e.membersCommitted);
 }
 
 // The graphs offer a toggle, and draw a line, for each country still in the game: one that
