@@ -227,19 +227,9 @@ int QMRCEnvironmentDialog::OnMessage(swCMessage& m) {
     }
     case WM_ERASEBKGND: {
         if (!picture_) return 0;
-        HDC dc = reinterpret_cast<HDC>(m.wParam);
-        if (WindowFromDC(dc) != hwnd) {
-            // A bare box asks for the face behind it through its own DC (placed over the
-            // dialog's client area): the picture only. Invalidating the dialog here would make
-            // every box repaint every other one, a storm that kept the boxes from showing for
-            // many seconds.
-            swCDC(dc).DrawBitmap(0, 0, picture_->Handle(), RECT{0, 0, kWidth, kHeight});
-            m.result = 1;
-            return 1;
-        }
         RECT update;
         if (!GetUpdateRect(hwnd, &update, FALSE)) GetClientRect(hwnd, &update);
-        swCDC(dc).DrawBitmap(update.left, update.top, picture_->Handle(), update);
+        swCDC(reinterpret_cast<HDC>(m.wParam)).DrawBitmap(update.left, update.top, picture_->Handle(), update);
         InvalidateRect(hwnd, &update, FALSE);
         m.result = 1;
         return 1;
