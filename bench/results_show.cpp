@@ -15,6 +15,7 @@
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "game/rules/turn/QMRCTurnState.h"
+#include "gamedata/CountryTroopCounters.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
         country.result = static_cast<uint16_t>(results[c]);
         country.incomeTotal = 24000;
         country.spendingTotal = 9000;
-        country.membersFielded = 180;
-        country.membersLost = 40;
+        // It began with a tenth more members than it holds now and produced 60 more during
+        // play, all of them lost again.
+        const int now = state->mapContents.troops.CountSideMembers(c);
+        SetMembersAtStart(country, now + now / 10);
+        country.membersFielded = now + now / 10 + 60;
+        country.membersLost = now / 10 + 60;
     }
     QMRCTurnState turn;
     turn.turn = 18;

@@ -898,6 +898,10 @@ detail_windows_screens() {
     xdotool mousemove 330 118 click --repeat 2 --delay 80 1
     settle
     shot 42-weapon-detail
+    # Its movement button (client (224, 322), 72 x 24, under the tool-window caption) swaps the
+    # badges for the movement costs under their terrain captions.
+    window_click 兵器詳細情報 263 354
+    shot 42b-weapon-detail-movement
     mark
     xdotool mousemove 700 600 click 3  # a right click on its face closes it
     settle
@@ -2070,6 +2074,13 @@ map_setting_list_screens() {
     xdotool mousemove 415 468 click 1
     settle
     shot 28c-map-settings-second-page
+    # A right click into the first column's name field (client (95, 233)) opens the field's own
+    # menu (to paste a name); the dialog and what it holds stay. Escape closes the menu.
+    mark
+    xdotool mousemove 412 525 click 3
+    settle
+    shot 28d-map-settings-right-click-into-name
+    key Escape
     key Escape                     # the settings dialog, the list, the new-game dialog
     key Escape
     key Escape

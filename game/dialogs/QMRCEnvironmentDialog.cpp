@@ -199,7 +199,6 @@ int QMRCEnvironmentDialog::OnCommand(swCMessage&, int id, int) {
         EndModal();
         return 1;
     case CancelButton:
-    case IDCANCEL:
         result = 0;
         EndModal();
         return 1;
@@ -207,7 +206,8 @@ int QMRCEnvironmentDialog::OnCommand(swCMessage&, int id, int) {
         if (customColours_ && customColours_(hwnd)) customColoursChanged_ = true;
         return 1;
     case IDOK:
-        return 1;  // Return alone stores nothing
+    case IDCANCEL:
+        return 1;  // Return stores nothing and Escape drops nothing: only the buttons end the dialog
     default:
         for (const Enabling& e : kEnablings)
             if (e.box == id) UpdateEnabling();
@@ -254,6 +254,7 @@ int QMRCEnvironmentDialog::OnMessage(swCMessage& m) {
     case WM_CTLCOLORBTN: {
         HWND control = reinterpret_cast<HWND>(m.lParam);
         const int id = GetDlgCtrlID(control);
+        if (id == MoneyAlarmField) return 0;  // the field's own face, enabled or not
         SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
         if ((id == MusicVolume || id == EffectVolume || id == QuickInfoTime) && trackBrush_) {
             m.result = reinterpret_cast<LRESULT>(trackBrush_);

@@ -49,7 +49,6 @@ int VolumeOfTrackPosition(int position) {
 }
 
 int TrackPositionOfVolume(int volume) {
-    if (volume <= kSilentVolume) return 0;
-    // A stored volume below the trackbar's range shows as its quietest audible step.
-    return std::clamp(volume + kVolumeTrackMax, 1, kVolumeTrackMax);
+    // field + 3000, held within the trackbar's range as the trackbar itself holds it.
+    return std::clamp(volume + kVolumeTrackMax, 0, kVolumeTrackMax);
 }

@@ -590,15 +590,9 @@ int QMRCMapSettingsDialog::OnMessage(swCMessage& m) {
             if (QMRCSetupSounds* sounds = SetupSounds()) sounds->StopPreview();
         return 0;
     case WM_CLOSE:
-    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDOWN:  // on the dialog itself: a right click into a field (to paste) keeps the settings
         Cancel();
         return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
-            Cancel();
-            return 1;
-        }
-        return 0;
     default:
         return 0;
     }

@@ -181,15 +181,6 @@ int QMRCNewGameDialog::OnMessage(swCMessage& m) {
         result = 0;
         EndModal();
         return 1;
-    case WM_RBUTTONDOWN:
-        result = 0;
-        EndModal();
-        return 1;
-    case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) != WM_RBUTTONDOWN) return 0;
-        result = 0;
-        EndModal();
-        return 1;
     case swControlFocusGotMessage: {
         auto* control = reinterpret_cast<swCControl*>(m.lParam);
         for (QMRCTextStripPanel* entry : entries_)

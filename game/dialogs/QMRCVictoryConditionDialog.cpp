@@ -323,16 +323,17 @@ int QMRCVictoryConditionDialog::OnNotify(swCMessage&, int id, NMHDR* header) {
 int QMRCVictoryConditionDialog::OnCommand(swCMessage&, int id, int) {
     switch (id) {
     case OkButton:
-    case IDOK:
         if (readOnly_)
             Finish(0);
         else if (ReadConditionRow(shown_))
             Finish(1);
         return 1;
     case CancelButton:
-    case IDCANCEL:
         Finish(0);
         return 1;
+    case IDOK:
+    case IDCANCEL:
+        return 1;  // Return commits nothing and Escape drops nothing: eight countries' conditions
     case BuildingCheck:
         UpdateBuildingGroup();
         UpdateCombination();

@@ -60,6 +60,9 @@ public:
     void UnitIcon(int x, int y, int side, int weaponId) override { inner_.UnitIcon(x, y, side, weaponId); }
     void HexPicture(int x, int y, int column, int row) override { inner_.HexPicture(x, y, column, row); }
     void Picture(const std::string& fileName, const RECT& box) override { inner_.Picture(fileName, box); }
+    void FolderPicture(const char* fileName, const RECT& source, int x, int y) override {
+        inner_.FolderPicture(fileName, source, x, y);
+    }
 
 private:
     QMRCPanelCanvas& inner_;
@@ -224,11 +227,9 @@ int QMRCArmChangeDialog::OnCommand(swCMessage&, int id, int) {
     case kCancel:
         Close(0);
         return 1;
-    case IDCANCEL:  // Escape: as the cancel button, where there is one
-        if (!Production()) Close(0);
-        return 1;
     case IDOK:
-        return 1;
+    case IDCANCEL:
+        return 1;  // Escape drops no chosen arms: only the buttons, the close box and a right click end it
     }
     return 0;
 }

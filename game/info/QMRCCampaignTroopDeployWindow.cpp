@@ -6,6 +6,7 @@
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
+#include "game/info/QMRCTroopListHeaders.h"
 #include "game/info/QMRCTroopSorting.h"
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
@@ -19,8 +20,7 @@ const char* const QMRCCampaignTroopDeployWindow::kClassName = "QMRC_CAMPAIGNTROO
 
 namespace {
 
-const int kFont14 = 4, kFont12 = 6, kFont10 = 8;
-const char* const kHeaderWords[10] = {"番号", "型", "状態", "座標", "部隊名", "兵器名", "機数", "ﾚﾍﾞﾙ", "疲労", "燃料"};
+const int kFont14 = 4, kFont12 = 6;
 
 bool IsPlaced(int state) { return state != TroopRecord::kEmpty && state != TroopRecord::kInCampaignPool; }
 
@@ -72,9 +72,8 @@ bool QMRCCampaignTroopDeployWindow::Create() {
     frameWidth_ = frame.right - frame.left;
     frameHeight_ = frame.bottom - frame.top;
     const int border = 2 * GetSystemMetrics(SM_CYBORDER);
-    // In the main window's client coordinates, beside the info panel unless it was moved.
-    POINT topLeft = InfoWindowDefaultTopLeft(host_);
-    if (parent && parent->hwnd) ScreenToClient(parent->hwnd, &topLeft);
+    // In the main window's client coordinates: its top-left corner unless it was moved.
+    const POINT topLeft = {0, 0};
     const RECT placed = ReadInfoWindowPlacement(
         kClassName, {topLeft.x, topLeft.y, topLeft.x + frameWidth_ + kListWidth, topLeft.y + frameHeight_ + border + 446});
     MoveInWorkArea(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top, TRUE, 0);
@@ -85,14 +84,7 @@ bool QMRCCampaignTroopDeployWindow::Create() {
     list_ = new QMRCTroopListBox(this, state);
     list_->SetDeployment(deployment_.get());
     list_->CreateAt(0, 20, kListWidth, std::max<int>(client.bottom - kBottomBar, 0));
-    int left = 0;
-    for (int c = 0; c < 10; ++c) {
-        auto* header = new swCButton(this, FirstHeader + c, BS_PUSHBUTTON);
-        header->CreateWithText(kHeaderWords[c], left, 0, kTroopListColumns[c].width, 20);
-        SetFont(header, QMRCGamePictures::Current()->fonts[kTroopListColumns[c].width < 28 ? kFont10 : kFont12]);
-        headers_[c] = header;
-        left += kTroopListColumns[c].width;
-    }
+    MakeTroopListStripHeaders(this, nullptr, headers_, FirstHeader, 0);
     const struct {
         int id;
         const char* word;
@@ -137,8 +129,7 @@ void QMRCCampaignTroopDeployWindow::SortBy(int column) {
         descending_ = false;
     }
     sortColumn_ = column;
-    for (int c = 0; c < 10; ++c)
-        if (headers_[c] && headers_[c]->hwnd) SendMessageA(headers_[c]->hwnd, BM_SETSTATE, c == column, 0);
+    HoldSortedHeader(headers_, 10, column);
     QMRCGameState& state = host_.State();
     const TroopRecord* pool = reinterpret_cast<const TroopRecord*>(state.campaignPool);
     QMRCWeaponLookup weapons = [&state](int id) { return state.FindWeapon(id); };

@@ -40,6 +40,10 @@ void RestoreCell(HDC dc, swCBitmap* background, int left, int top, int right, in
     DeleteDC(source);
 }
 
+// The marks' normal look, the strip's lower band (the upper one is the pushed look), as the
+// facility tables show them.
+const int kMarkNormalBand = 14;
+
 void DrawMarks(HDC dc, swCBitmap* marks, const std::vector<int>& countries, int x, int y) {
     if (!marks || !marks->Handle()) return;
     const int n = static_cast<int>(countries.size());
@@ -47,7 +51,7 @@ void DrawMarks(HDC dc, swCBitmap* marks, const std::vector<int>& countries, int 
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, marks->Handle());
     for (int c : countries) {
-        BitBlt(dc, left, y, 18, 14, source, 18 * c, 0, SRCCOPY);
+        BitBlt(dc, left, y, 18, 14, source, 18 * c, kMarkNormalBand, SRCCOPY);
         left += 18;
     }
     SelectObject(source, old);
@@ -79,7 +83,8 @@ QMRCCountryColumn MakeCountryColumn(QMRCGameState& state, int c, int viewer, boo
         column.funds = Format("%8d/%-8d", country.funds, country.fundsLimit);
         column.income = Format("%9d", CalcBuildingIncome(state.mapContents, services, c, buildingIncome));
         column.buildings = Format("%9d", CountBuildings(state.mapContents, c));
-        column.troops = Format("%4d/%-4d", state.mapContents.troops.CountTroopsOnMap(c), country.troopLimit);
+        // Against the limit as production checks it: waiting reinforcements count too.
+        column.troops = Format("%4d/%-4d", state.mapContents.troops.CountTroops(c), country.troopLimit);
     } else {
         column.funds = Format("????????" "/%-8d", country.fundsLimit);
         column.income = "?????????";

@@ -6,6 +6,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "game/panels/QMRCDetailPainters.h"
 #include "game/uikit/QMRCMessageBox.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -72,6 +73,14 @@ void RestoreDetailCanvas(swCBitmap& canvas, const char* fileName, const RECT& ar
            area.top, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
+}
+
+void DrawMoveTableTelling(QMRCDetailPainter& painter, const WeaponRecord& weapon, HWND window) {
+    try {
+        painter.DrawWeaponMovePanel(weapon);
+    } catch (const swCError& error) {
+        error.Show(window, nullptr);
+    }
 }
 
 void ResetMissingPictureReports() { ReportedFiles().clear(); }

@@ -31,6 +31,13 @@ bool EraseFromCanvas(HWND window, HDC dc, swCBitmap* canvas);
 // message's result set); false leaves the message to the default handling (no canvas yet).
 bool AnswerCanvasMessage(HWND window, swCMessage& m, swCBitmap* canvas);
 
+class QMRCDetailPainter;
+struct WeaponRecord;
+// The movement table of the detail windows. When its captions picture cannot be loaded the
+// framework's bitmap error is told over the window and the table is left out: the window
+// stays open with its other values.
+void DrawMoveTableTelling(QMRCDetailPainter& painter, const WeaponRecord& weapon, HWND window);
+
 // A memory DC on a bitmap, with a transparent background, for drawing into the canvas.
 class QMRCCanvasDC {
 public:

@@ -94,7 +94,7 @@ void QMRCTroopDetailDialog::Redraw() {
     QMRCDCPanelCanvas canvas(dc.Handle(), state, QMRCGamePictures::Current()->fonts[kFontText]);
     QMRCDetailPainter painter(canvas, state);
     painter.DrawWeaponSpecPanel(*weapon, side_);
-    if (leftView_ == 1) painter.DrawWeaponMovePanel(*weapon);
+    if (leftView_ == 1) DrawMoveTableTelling(painter, *weapon, hwnd);
     else painter.DrawWeaponStats(*weapon);
     if (rightView_ == 2) painter.DrawAmmunitionPanel(mode_, *weapon, troop);
     else DrawCargoPanel(canvas, state, side_, *troop, host_.Board().GetViewingCountry());

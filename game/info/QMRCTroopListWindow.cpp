@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "framework/swControlTypes.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "game/info/QMRCTroopListBox.h"
@@ -30,21 +31,9 @@ const int kScrollBar = 18;
 const int kBottomBar = 36;  // header row and button row
 const int kFont12 = 6;
 const int kFont14 = 4;
-const int kFont10 = 8;
 const int kPhaseAction = 5;
 enum { kHeaderFirst = 1001, kDetails = 1011, kRename = 1012, kShow = 1013, kDisband = 1014, kCount = 1015,
        kOptionButton = 1021, kCheckFirst = 1022 };
-
-// The header and command buttons are push buttons with their words: the generic strip
-// pictures carry no words of their own.
-const char* const kCommandWords[4] = {"解散", "詳細", "改名", "表示"};
-
-swCControl* MakeButton(swCWindow* parent, int id, const char* word, int x, int y, int w, int h, HFONT font) {
-    swCButton* button = new swCButton(parent, id, BS_PUSHBUTTON);
-    button->CreateWithText(word, x, y, w, h);
-    if (button->hwnd && font) SendMessageA(button->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    return button;
-}
 
 void SetFont(swCWindow* control, HFONT font) {
     if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -82,15 +71,17 @@ bool QMRCTroopListWindow::Create() {
     listBox_ = new QMRCTroopListBox(this, state);
     listBox_->CreateAt(0, 20, ColumnsWidth() + kScrollBar, std::max<int>(client.bottom - kBottomBar, 0));
     listBox_->SetList(nullptr, QMRCTroopListBox::SideMode, 40);
-    MakeTroopListHeaders(this, headers_, kHeaderFirst, 0, QMRCGamePictures::Current()->fonts[kFont12], QMRCGamePictures::Current()->fonts[kFont10]);
+    MakeTroopListStripHeaders(this, &headers_, nullptr, kHeaderFirst, 0);
     optionButton_ = new swCButton(this, kOptionButton, BS_PUSHBUTTON);
     optionButton_->CreateWithText(">>", client.right - 16, 0, 16, 16);
     SetFont(optionButton_, QMRCGamePictures::Current()->fonts[kFont12]);
     const int bottom = client.bottom - 16;
-    const int ids[4] = {kDisband, kDetails, kRename, kShow};
+    // The strip's cells carry the words: details, rename, show, disband.
+    const struct {
+        int id, cell;
+    } commands[4] = {{kDisband, 3}, {kDetails, 0}, {kRename, 1}, {kShow, 2}};
     for (int i = 0; i < 4; ++i)
-        buttons_[i] = MakeButton(this, ids[i], kCommandWords[i], client.right - 192 + 48 * i, bottom, 48, 16,
-                                 QMRCGamePictures::Current()->fonts[kFont12]);
+        buttons_[i] = new swCButton48x16(this, commands[i].cell, commands[i].id, client.right - 192 + 48 * i, bottom);
     EnableWindow(buttons_[0]->hwnd, FALSE);
     EnableWindow(buttons_[2]->hwnd, FALSE);
     countLine_ = new swCStatic(this, kCount, SS_LEFT);
@@ -131,6 +122,7 @@ void QMRCTroopListWindow::SortBy(int column, bool atCreation) {
     order.column = column;
     if (side_ < 0) return;
     order = headers_.Click(column, order, atCreation);
+    HoldSortedHeader(headers_);
     RebuildList();
     listBox_->SetList(&list_, QMRCTroopListBox::SideMode, host_.State().GetTroopLimit(side_));
     SetFocus(listBox_->hwnd);

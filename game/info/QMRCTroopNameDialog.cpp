@@ -67,7 +67,7 @@ int QMRCTroopNameDialog::OnInitDialog() {
     HWND edit = MakeChild(hwnd, "Edit", name, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kNameId, 4, 20,
                           238, 22, font);
     SendMessageA(edit, EM_LIMITTEXT, kTroopNameLimit, 0);
-    MakeChild(hwnd, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kOkId, 19, 46, 96, 24, font);
+    MakeChild(hwnd, "Button", "OK", BS_PUSHBUTTON | WS_TABSTOP, 0, kOkId, 19, 46, 96, 24, font);
     MakeChild(hwnd, "Button", "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 0, kCancelId, 127, 46, 96, 24, font);
     SetFocus(edit);
     SendMessageA(edit, EM_SETSEL, 0, -1);
@@ -89,7 +89,7 @@ int QMRCTroopNameDialog::OnMessage(swCMessage& message) {
 }
 
 int QMRCTroopNameDialog::OnCommand(swCMessage&, int id, int) {
-    if (id == kOkId || id == IDOK) {
+    if (id == kOkId) {
         char typed[256] = {};
         GetDlgItemTextA(hwnd, kNameId, typed, sizeof typed);
         if (!StoreTroopName(troop_, typed)) {
@@ -100,12 +100,13 @@ int QMRCTroopNameDialog::OnCommand(swCMessage&, int id, int) {
         EndModal();
         return 1;
     }
-    if (id == kCancelId || id == IDCANCEL) {
+    if (id == kCancelId) {
         result = 0;
         EndModal();
         return 1;
     }
-    return 0;
+    // Return does not store a half-typed name and Escape does not drop it: only the buttons.
+    return id == IDOK || id == IDCANCEL ? 1 : 0;
 }
 
 bool RunTroopNameDialog(swCWindow* owner, QMRCGameState& state, TroopRecord& troop) {

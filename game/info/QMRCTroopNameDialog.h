@@ -9,8 +9,9 @@ class QMRCGameState;
 
 // The dialog template (an empty popup; the controls are made in code).
 const int kTroopNameDialogTemplate = 110;
-// Bytes of a name the edit field takes: the record's field less its terminating zero.
-const int kTroopNameLimit = sizeof(TroopRecord::name) - 1;
+// Bytes of a name the edit field takes: the record's whole field (a full name has no
+// terminating zero; every reader bounds it by the field).
+const int kTroopNameLimit = sizeof(TroopRecord::name);
 
 // Stores `typed` as the troop's name without its trailing blanks (ASCII and full-width),
 // cut to the field without splitting a double-byte character. False, and the name kept,

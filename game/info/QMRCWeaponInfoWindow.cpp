@@ -79,7 +79,7 @@ void QMRCWeaponInfoWindow::DrawAll() {
     QMRCDetailPainter painter(canvas, state);
     painter.DrawWeaponSpecPanel(*weapon, -1);
     if (view_ == 0) painter.DrawWeaponStats(*weapon);
-    else painter.DrawWeaponMovePanel(*weapon);
+    else DrawMoveTableTelling(painter, *weapon, hwnd);
     painter.DrawAmmunitionPanel(mode_, *weapon, nullptr);
     painter.DrawArmamentRows(mode_, *weapon, 0, 264, 0);
 }
@@ -97,7 +97,7 @@ void QMRCWeaponInfoWindow::SelectMode(int mode) {
         QMRCGameState& state = host_.State();
         QMRCDCPanelCanvas canvas(dc.Handle(), state, QMRCGamePictures::Current()->fonts[kFontText]);
         QMRCDetailPainter painter(canvas, state);
-        if (view_ == 1) painter.DrawWeaponMovePanel(*weapon);
+        if (view_ == 1) DrawMoveTableTelling(painter, *weapon, hwnd);
         painter.DrawAmmunitionPanel(mode_, *weapon, nullptr);
         painter.DrawArmamentRows(mode_, *weapon, 0, 264, 0);
     }

@@ -247,8 +247,8 @@ int QMRCWeaponListWindow::OnMessage(swCMessage& m) {
         if (list_ && list_->hwnd)
             MoveWindow(list_->hwnd, 0, kTop, kListWidth + ScrollBar(), std::max<int>(HIWORD(m.lParam) - kTop, 0), TRUE);
         return 0;
-    case WM_CTLCOLORLISTBOX:
-        if (!brush_) return 0;
+    case WM_CTLCOLORLISTBOX:  // the weapon list's own face; a drop-down list keeps the system's
+        if (!brush_ || !list_ || reinterpret_cast<HWND>(m.lParam) != list_->hwnd) return 0;
         m.result = reinterpret_cast<LRESULT>(brush_);
         return 1;
     case WM_CTLCOLORBTN:

@@ -34,10 +34,8 @@ bool FlagE(const WeaponRecord& w, int bit) { return (w.flags >> 8 & (1 << bit)) 
 bool FlagF(const WeaponRecord& w, int bit) { return (w.flags & (1 << bit)) != 0; }
 bool FlagG(const WeaponRecord& w, int bit) { return (w.supplyFlags & (1 << bit)) != 0; }
 
-// A badge cell counted through the info sheet's rows of twelve 60 x 24 cells, which end
-// where the armament highlight bars begin.
-const int kInfoSheetWidth = 720;
-const int kBadgeRowsBottom = 264;
+// A badge cell counted through the info sheet's rows of twelve 60 x 24 cells, taken as
+// counted: a number past a badge's cells runs on into what follows on the sheet.
 RECT LinearBadge(int n) { return CellAt(60 * (n % 12), 144 + 24 * (n / 12), 60, 24); }
 
 // Terrain types of the movement panel, in display order.
@@ -66,7 +64,7 @@ int FirstCarryClass(int mask) {
 
 void QMRCDetailPainter::DrawWeaponSpecPanel(const WeaponRecord& weapon, int side) {
     const int icon = weapon.GetClassIconIndex(state_);
-    canvas_.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * IconRow(side), 16, 16), 76, 10, true);
+    canvas_.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * IconRow(side), 16, 16), 76, 10, false);
     canvas_.Text(Box(96, 14, 288, 26), FixedText(weapon.name, sizeof weapon.name), Colour::White, Left);
     canvas_.Text(Box(72, 36, 168, 48), GetUnitClassName(weapon.unitClass), Colour::White, Left);
     canvas_.Text(Box(332, 14, 428, 26), GetTargetClassText(weapon.GetTargetClass()), Colour::White, Left);
@@ -112,13 +110,9 @@ void QMRCDetailPainter::DrawWeaponSpecPanel(const WeaponRecord& weapon, int side
 void QMRCDetailPainter::DrawWeaponStats(const WeaponRecord& weapon) {
     const int xs[7] = {14, 74, 134, 194, 254, 314, 374};
     const int ys[4] = {354, 378, 402, 426};
-    auto badge = [&](int column, int row, const RECT& cell) {
-        // A level too large for the sheet has no badge: nothing is copied from past its cells.
-        if (cell.right > kInfoSheetWidth || cell.bottom > kBadgeRowsBottom) return;
-        canvas_.Cell(Sheet::InfoButtons, cell, xs[column], ys[row], false);
-    };
+    auto badge = [&](int column, int row, const RECT& cell) { canvas_.Cell(Sheet::InfoButtons, cell, xs[column], ys[row], false); };
     // The four level badges: night sight in tens of percent, then three levels counted on
-    // through the sheet (a value past its nine cells runs into the next badge's, as stored).
+    // through the sheet (a value past its nine cells runs into the next badge's).
     if (weapon.nightPercent > 0) badge(0, 0, CellAt(60 * std::max(weapon.nightPercent / 10 - 1, 0), 144, 60, 24));
     if (weapon.detectRadius > 0) badge(1, 0, LinearBadge(9 + weapon.detectRadius));
     if (weapon.concealedDetectRadius > 0) badge(2, 0, LinearBadge(18 + weapon.concealedDetectRadius));
@@ -155,7 +149,7 @@ void QMRCDetailPainter::DrawWeaponStats(const WeaponRecord& weapon) {
 }
 
 void QMRCDetailPainter::DrawWeaponMovePanel(const WeaponRecord& weapon) {
-    canvas_.Picture("info_move.bmp", Box(8, 348, 440, 452));  // the terrain captions over the costs
+    canvas_.FolderPicture("info_move.bmp", CellAt(0, 0, 432, 104), 8, 348);  // the terrain captions
     for (int e = 0; e < 53; ++e) {
         int x, y;
         if (e < 18) {
@@ -223,7 +217,7 @@ void QMRCDetailPainter::DrawArmamentRows(int mode, const WeaponRecord& weapon, i
         else
             canvas_.Cell(Sheet::InfoButtons, CellAt(highlightX, highlightY + 16 * i, 704, 16), 8, b - 14, false);
         canvas_.Text(Box(16, t, 208, b), FixedText(armament->name, sizeof armament->name), colour, Left);
-        canvas_.Text(Box(228, t, 240, b), Format("%2d", weapon.GetSlotShots(i)), colour, Left);
+        canvas_.Text(Box(228, t, 240, b), Format("%2d", armament->hitDamage), colour, Left);  // its shot count
         const int kind = armament->kind;
         const bool longRange = kind == ArmamentCruiseMissile || kind == ArmamentBallisticMissile;
         std::string range;

@@ -49,6 +49,19 @@ void QMRCDCPanelCanvas::UnitIcon(int x, int y, int side, int weaponId) { QMRCGam
 
 void QMRCDCPanelCanvas::HexPicture(int x, int y, int column, int row) { QMRCGamePictures::Current()->DrawHex32(dc_, x, y, column, row); }
 
+void QMRCDCPanelCanvas::FolderPicture(const char* fileName, const RECT& source, int x, int y) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, fileName, DataKindBitmap);
+    swCBitmap picture;
+    try {
+        picture.LoadFile(path.c_str(), 0);
+    } catch (const swCError&) {  // missing or unreadable: told as the bitmap it should have made
+        throw swCBitmapError(0);
+    }
+    if (!picture.Handle()) throw swCBitmapError(0);
+    swCDC(dc_).DrawBitmap(x, y, picture.Handle(), source);
+}
+
 void QMRCDCPanelCanvas::Picture(const std::string& fileName, const RECT& box) {
     if (fileName.empty() || !FileExists(fileName.c_str())) return;
     try {

@@ -43,6 +43,9 @@ public:
     // A bitmap file of the bitmap folder, copied whole with the magenta key, centred in the
     // box; a file that is missing or cannot be read is left out.
     virtual void Picture(const std::string& fileName, const RECT& box) = 0;
+    // The source rectangle of a picture of the bitmap folder (a bare file name), copied one to
+    // one at (x, y). Raises the framework's bitmap error when the picture cannot be loaded.
+    virtual void FolderPicture(const char* fileName, const RECT& source, int x, int y) = 0;
 };
 
 // Draws into a device context with the game's fonts and sheets. The DC is the
@@ -55,6 +58,7 @@ public:
     void UnitIcon(int x, int y, int side, int weaponId) override;
     void HexPicture(int x, int y, int column, int row) override;
     void Picture(const std::string& fileName, const RECT& box) override;
+    void FolderPicture(const char* fileName, const RECT& source, int x, int y) override;
 
 private:
     HDC dc_;

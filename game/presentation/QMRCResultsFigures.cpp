@@ -106,8 +106,10 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     e.membersNow = in.membersOnMap + in.membersDelivered;
     e.membersCommitted = std::max(in.membersFielded, e.membersNow);
     e.membersLost = e.membersCommitted - e.membersNow;
+    // The rank measures the force kept against the one the country began with, so that what it
+    // produced or received later is no burden on it.
     e.troopsShare =
-        e.membersCommitted != 0 ? static_cast<int32_t>(int64_t(e.membersNow) * 100 / e.membersCommitted) : 0;
+        in.membersAtStart != 0 ? static_cast<int32_t>(int64_t(e.membersNow) * 100 / in.membersAtStart) : 0;
     e.buildings = in.buildings;
     e.buildingsNotHeld = in.buildingsNotHeld;
     e.buildingsHeld = in.buildings - in.buildingsNotHeld;

@@ -56,6 +56,7 @@ struct QMRCEvaluationInput {
     // Every member the country fielded: those on the map when play began and every one that
     // joined later (produced, arrived as reinforcements, filled up).
     int membersFielded = 0;
+    int membersAtStart = 0;    // the live members on the map when play began
     int membersOnMap = 0;      // the live members of its troops on the map now
     int membersDelivered = 0;  // members that left the map alive at their goals
     int buildings = 0, buildingsNotHeld = 0;
@@ -65,7 +66,8 @@ struct QMRCEvaluationInput {
 struct QMRCEvaluation {
     int32_t turnLimit, turnsPlayed, turnsLeft, turnsShare;
     int64_t fundsReceived, fundsSpent, balance, fundsShare;
-    // The troops add up: committed = lost + now (now: on the map and delivered alive).
+    // The troops add up: committed = lost + now (now: on the map and delivered alive). The
+    // troops share is now against the members at the start of play.
     int32_t membersCommitted, membersLost, membersNow, troopsShare;
     int32_t buildings, buildingsNotHeld, buildingsHeld, territoryShare;
     int32_t score;

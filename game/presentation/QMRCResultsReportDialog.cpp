@@ -13,6 +13,7 @@
 #include "game/presentation/QMRCCrossFade.h"
 #include "game/rules/history/QMRCResultQueries.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/CountryTroopCounters.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/TroopExperience.h"
@@ -59,6 +60,7 @@ QMRCEvaluationInput QMRCResultsReportDialog::EvaluationInputOf(const QMRCGameSta
     in.fundsReceived = c.incomeTotal;
     in.fundsSpent = c.spendingTotal;
     in.membersFielded = c.membersFielded;
+    in.membersAtStart = GetMembersAtStart(c);
     // Members delivered to their goals left the map alive: they count with those still on it.
     in.membersDelivered = c.removedMembers;
     in.membersOnMap = state.mapContents.troops.CountSideMembers(country);
@@ -137,7 +139,8 @@ int QMRCResultsReportDialog::OnInitDialog() {
 
     int placed = 0;
     for (int c = 0; c < CountryCount; ++c) {
-        if (state_.GetCountry(c).player == PlayerNone) continue;  // took no part
+        const CountryRecord& country = state_.GetCountry(c);
+        if (country.player == PlayerNone || country.inGame != 1) continue;  // out of the game, or never in it
         auto* toggle = new swCMarkButton18x14(this, c, ResultsFirstToggle + c, 71 + 18 * placed++, 480);
         toggle->alwaysPushed = true;
         selection_ |= 1u << c;

@@ -4,6 +4,7 @@
 
 #include "details_fixture.h"
 #include "game/info/QMRCCountryTable.h"
+#include "game/info/QMRCDetailPicture.h"
 
 namespace {
 
@@ -37,6 +38,48 @@ TEST_F(CountryTableTest, AnotherCountrysFiguresAreHiddenUnlessTheRuleOpensThem) 
         EXPECT_EQ(column.buildings, c.openRule || c.viewer == 1 || !c.hide ? "        0" : "?????????");
         EXPECT_EQ(column.troops, c.troops);
     }
+}
+
+// The troops cell counts every troop against the limit, a reinforcement still waiting to
+// arrive too, as production and the ending screens count them.
+TEST_F(CountryTableTest, TheTroopsCellCountsWaitingReinforcements) {
+    CountryRecord& red = state->GetCountry(1);
+    red.troopLimit = 40;
+    const int weapon = FindWeapon([](const WeaponRecord& w) { return w.GetAltitude() == 3; });
+    AddTroop(1, weapon, 3, 3);
+    TroopRecord waiting = MakeTroop(weapon, 4, 4);
+    waiting.SetState(5);  // arrives in turn 5
+    state->mapContents.troops.AddTroop(1, waiting);
+    ASSERT_EQ(2, state->CountTroops(1));
+    EXPECT_EQ("   2/40  ", MakeCountryColumn(*state, 1, 1, true).troops);
+}
+
+// An ally's mark in the table has the marks' normal look, as the facility tables show it.
+TEST_F(CountryTableTest, AllianceMarksHaveTheirNormalLook) {
+    Ally(0, 1);
+    std::unique_ptr<swCBitmap> marks = LoadBitmapFolderPicture("cmark18_14.bmp");
+    ASSERT_TRUE(marks);
+    HDC screen = GetDC(nullptr);
+    HDC table = CreateCompatibleDC(screen), strip = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 603, 513);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldTable = SelectObject(table, canvas), oldStrip = SelectObject(strip, marks->Handle());
+    DrawCountryTableValues(table, *state, 0, nullptr, false, false, false);
+    const int left = 107 + (122 - 18) / 2, top = 196 + 21;  // blue's column, its one ally: red
+    int same = 0, differ = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 18; ++x) {
+            const COLORREF drawn = GetPixel(table, left + x, top + y);
+            same += drawn == GetPixel(strip, 18 + x, 14 + y);
+            differ += GetPixel(strip, 18 + x, 14 + y) != GetPixel(strip, 18 + x, y);
+        }
+    SelectObject(table, oldTable);
+    SelectObject(strip, oldStrip);
+    DeleteObject(canvas);
+    DeleteDC(table);
+    DeleteDC(strip);
+    ASSERT_GT(differ, 0) << "the two looks differ";
+    EXPECT_EQ(18 * 14, same);
 }
 
 TEST_F(CountryTableTest, StateTextFollowsAliveFlagAndResult) {

@@ -30,6 +30,7 @@ public:
     void UnitIcon(int, int, int, int) override {}
     void HexPicture(int, int, int, int) override {}
     void Picture(const std::string&, const RECT&) override {}
+    void FolderPicture(const char*, const RECT&, int, int) override {}
     // The texts whose rectangle starts at (x, y).
     std::vector<std::string> At(int x, int y) const {
         std::vector<std::string> out;

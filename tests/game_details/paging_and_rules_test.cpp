@@ -8,6 +8,7 @@
 #include <string>
 
 #include "details_fixture.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCArmChangeRules.h"
 #include "game/info/QMRCDetailPaging.h"
@@ -105,6 +106,41 @@ TEST_F(TroopPagingTest, TheTroopListsOrderLastsAsLongAsItsHost) {
     ASSERT_TRUE(fresh->Create());
     EXPECT_FALSE(fresh->Descending());
     DestroyWindow(fresh->hwnd);
+}
+
+// The troop list's headers and commands are strip buttons whose pictures carry their words,
+// each from its strip file and cell; the sorted column's header stays held down.
+TEST_F(TroopPagingTest, TheTroopListsButtonsAreStripButtonsAndTheSortedHeaderIsHeld) {
+    auto* window = new QMRCTroopListWindow(host);  // self-owned: deleted with its window
+    ASSERT_TRUE(window->Create());
+    auto strip = [&](int id) { return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(window->hwnd, id))); };
+    const struct {
+        int id;
+        bool (*ofItsStrip)(swCStripButton*);
+    } buttons[] = {
+        {1001, [](swCStripButton* b) { return dynamic_cast<swCButton24x20*>(b) != nullptr; }},
+        {1002, [](swCStripButton* b) { return dynamic_cast<swCButton24x20*>(b) != nullptr; }},
+        {1003, [](swCStripButton* b) { return dynamic_cast<swCButton48x20*>(b) != nullptr; }},
+        {1004, [](swCStripButton* b) { return dynamic_cast<swCButton48x20*>(b) != nullptr; }},
+        {1005, [](swCStripButton* b) { return dynamic_cast<swCButton228x20*>(b) != nullptr; }},
+        {1006, [](swCStripButton* b) { return dynamic_cast<swCButton228x20*>(b) != nullptr; }},
+        {1007, [](swCStripButton* b) { return dynamic_cast<swCButton32x20*>(b) != nullptr; }},
+        {1008, [](swCStripButton* b) { return dynamic_cast<swCButton28x20*>(b) != nullptr; }},
+        {1009, [](swCStripButton* b) { return dynamic_cast<swCButton32x20*>(b) != nullptr; }},
+        {1010, [](swCStripButton* b) { return dynamic_cast<swCButton32x20*>(b) != nullptr; }},
+        {1011, [](swCStripButton* b) { return dynamic_cast<swCButton48x16*>(b) != nullptr; }},
+        {1012, [](swCStripButton* b) { return dynamic_cast<swCButton48x16*>(b) != nullptr; }},
+        {1013, [](swCStripButton* b) { return dynamic_cast<swCButton48x16*>(b) != nullptr; }},
+        {1014, [](swCStripButton* b) { return dynamic_cast<swCButton48x16*>(b) != nullptr; }},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.id);
+        ASSERT_NE(nullptr, strip(b.id));
+        EXPECT_TRUE(b.ofItsStrip(strip(b.id)));
+    }
+    window->SortBy(TroopSortState);
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(c == 2, strip(1001 + c)->alwaysPushed) << c;
+    DestroyWindow(window->hwnd);
 }
 
 TEST_F(TroopPagingTest, CargoRowsAreQuestionMarksForCountriesThatMayNotSeeThem) {

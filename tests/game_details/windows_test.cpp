@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "details_fixture.h"
 #include "game/info/QMRCArmChangeChooser.h"
@@ -16,11 +18,50 @@
 #include "game/info/QMRCLandListWindow.h"
 #include "game/info/QMRCLandTableWindow.h"
 #include "game/info/QMRCTroopDetailDialog.h"
+#include "game/info/QMRCTroopNameDialog.h"
 #include "game/uikit/QMRCMessageIds.h"
 
 namespace {
 
 using DetailWindowsTest = DetailsTest;
+
+// A key pressed while the control has the focus, as the dialog manager takes it.
+void PressKey(HWND dialog, HWND focus, WPARAM key) {
+    SetFocus(focus);
+    MSG press = {focus, WM_KEYDOWN, key, 0x00010001, 0, {}};
+    if (!IsDialogMessageA(dialog, &press)) DispatchMessageA(&press);
+    drive::Pump();
+}
+
+// The rename dialog ends only by its buttons (or the close box, or a right click on it):
+// Return does not store a half-typed name, Escape does not drop it. The field takes the
+// record's 32 bytes, all of which OK stores.
+TEST_F(DetailWindowsTest, TheTroopNameEndsOnlyByItsButtonsAndTakesAFullField) {
+    TroopRecord troop = {};
+    std::strcpy(troop.name, "Old");
+    const std::string full(32, 'n');
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        HWND edit = GetDlgItem(d, QMRCTroopNameDialog::kNameId);
+        EXPECT_EQ(32, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
+        SetWindowTextA(edit, "Half");
+        auto* dialog = static_cast<swCDialog*>(swCWindow::FromHandle(d));
+        for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            SCOPED_TRACE(key);
+            dialog->result = 5;
+            ShowWindow(d, SW_SHOW);
+            PressKey(d, edit, key);
+            EXPECT_TRUE(IsWindowVisible(d));
+            EXPECT_EQ(5, dialog->result);
+            EXPECT_STREQ("Old", troop.name);
+        }
+        SetWindowTextA(edit, full.c_str());
+        drive::Press(d, QMRCTroopNameDialog::kOkId);
+        return 1;
+    });
+    EXPECT_TRUE(RunTroopNameDialog(nullptr, *state, troop));
+    EXPECT_EQ(full, std::string(troop.name, sizeof troop.name));
+}
 
 TEST_F(DetailWindowsTest, WeaponDetailPagesThroughTheWeaponListAndOpensAtMostTwo) {
     state->BuildProducibleWeaponList(state->producibleType);
@@ -191,6 +232,32 @@ TEST_F(ArmChangeDialogTest, TheProductionChooserAppliesOnlyAConfirmedChange) {
         EXPECT_EQ(c.chosen, chooser.ChooseWeaponMode(nullptr, weapon, c.from));
     }
     EXPECT_EQ(0u, prompts.Pending());
+}
+
+// Escape does not throw the chosen arms away (nor does Return confirm them), in the action
+// phase and in production: only the buttons, the close box and a right click end the dialog.
+TEST_F(ArmChangeDialogTest, EscapeAndReturnLeaveTheChoiceOpen) {
+    for (int phase : {5, 6}) {
+        SCOPED_TRACE(phase);
+        state->phase = static_cast<int16_t>(phase);
+        QMRCArmChangeDialog dialog(nullptr, *state, 0, troop, -1);
+        bool open = false;
+        int mode = -1;
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            drive::Press(d, 1005);
+            ShowWindow(d, SW_SHOW);
+            for (WPARAM key : {VK_ESCAPE, VK_RETURN}) PressKey(d, d, key);
+            open = IsWindowVisible(d) != FALSE;
+            mode = dialog.CurrentMode();
+            drive::Press(d, 1001);
+            return dialog.result;
+        });
+        dialog.ShowModal();
+        EXPECT_TRUE(open);
+        EXPECT_EQ(1, mode);
+        EXPECT_EQ(1, dialog.result);
+    }
 }
 
 TEST_F(ArmChangeDialogTest, ProductionPhaseHasNoCancelAndAStoppedGameChangesNothing) {

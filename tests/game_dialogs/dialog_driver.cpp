@@ -2,7 +2,10 @@
 
 #include <commctrl.h>
 
+#include <gtest/gtest.h>
+
 #include "framework/swSettings.h"
+#include "support/real_mouse.h"
 
 namespace driver {
 
@@ -62,6 +65,36 @@ void SelectTab(HWND dialog, int id, int tab) {
     SendMessageA(tabs, TCM_SETCURSEL, tab, 0);
     NMHDR header = {tabs, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageA(dialog, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    Pump();
+}
+
+namespace {
+void CALLBACK CloseMenus(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+}  // namespace
+
+void RightClickWithTheMouse(HWND dialog, HWND target, POINT client) {
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    UpdateWindow(dialog);
+    POINT p = client;
+    ClientToScreen(target, &p);
+    ASSERT_EQ(target, WindowFromPoint(p)) << "the point is not the target's own";
+    const UINT_PTR timer = SetTimer(nullptr, 0, 150, CloseMenus);  // an edit's paste menu
+    ClickWithTheMouse(p, MouseButton::Right);
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+        Pump();
+        Sleep(10);
+    }
+    KillTimer(nullptr, timer);
+}
+
+void PressKey(HWND dialog, HWND focus, WPARAM key) {
+    SetFocus(focus);
+    MSG press = {focus, WM_KEYDOWN, key, 0x00010001, 0, {}};
+    if (!IsDialogMessageA(dialog, &press)) {
+        TranslateMessage(&press);
+        DispatchMessageA(&press);
+    }
     Pump();
 }
 

@@ -24,6 +24,13 @@ void Choose(HWND dialog, int id, const char* item);
 void Focus(HWND dialog, int id);
 // Selects a tab, as a click on it does.
 void SelectTab(HWND dialog, int id, int tab);
+// A right click of the mouse itself at a point of `target` (the dialog or one of its
+// controls), routed by the system's hit testing as a user's is; a context menu the control
+// opens is closed again. Then the messages of half a second.
+void RightClickWithTheMouse(HWND dialog, HWND target, POINT client);
+// A key pressed while `focus` (the dialog or one of its controls) has the focus, as the
+// dialog manager takes it; then the messages it posted.
+void PressKey(HWND dialog, HWND focus, WPARAM key);
 
 }  // namespace driver
 

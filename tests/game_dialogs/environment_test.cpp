@@ -106,6 +106,10 @@ TEST_F(EnvironmentTest, VolumeTrackbarsMapPositionsToVolumes) {
         EXPECT_EQ(c.volume, VolumeOfTrackPosition(c.position));
         EXPECT_EQ(c.position, TrackPositionOfVolume(c.volume));
     }
+    // The trackbar shows field + 3000 within its range: a volume at or below -3000 stands at
+    // its silent end.
+    for (int volume : {-3000, -3001, -5000, -9999, -10000, -20000}) EXPECT_EQ(0, TrackPositionOfVolume(volume)) << volume;
+    EXPECT_EQ(3000, TrackPositionOfVolume(200));
     state->options.waveVolume = -10000;
     state->options.seVolume = -300;
     int shownMusic = -1, shownEffect = -1;
@@ -190,6 +194,62 @@ TEST_F(EnvironmentTest, SimpleModeDisablesUnitIconAndSupplyLineButKeepsThem) {
     });
     EXPECT_FALSE(state->options.showUnitIcon);
     EXPECT_TRUE(state->options.supplyLine);
+}
+
+// Return and Escape neither store nor drop what was set, from a box or from the field; the
+// map shows no hover information meanwhile and gets it back afterwards.
+TEST_F(EnvironmentTest, ReturnAndEscapeLeaveTheDialogOpenWithItsValues) {
+    state->options.playBgm = true;
+    state->options.moneyAlarm = 5;
+    state->inputAllowed = true;
+    bool inputWhileOpen = true;
+    Run([&](HWND d) {
+        inputWhileOpen = state->inputAllowed;
+        driver::Click(d, 1012);
+        driver::Type(d, E::MoneyAlarmField, "777");
+        auto* dialog = static_cast<E*>(swCWindow::FromHandle(d));
+        for (int focus : {1012, static_cast<int>(E::MoneyAlarmField)})
+            for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+                SCOPED_TRACE(testing::Message() << "control " << focus << ", key " << key);
+                dialog->result = 5;
+                ShowWindow(d, SW_SHOW);
+                driver::PressKey(d, GetDlgItem(d, focus), key);
+                EXPECT_TRUE(IsWindowVisible(d));
+                EXPECT_EQ(5, dialog->result);
+                EXPECT_FALSE(driver::Checked(d, 1012));
+                EXPECT_EQ("777", driver::Text(d, E::MoneyAlarmField));
+                EXPECT_TRUE(state->options.playBgm);  // nothing stored by Return
+            }
+        driver::Click(d, E::OkButton);
+        return 1;
+    });
+    EXPECT_FALSE(inputWhileOpen);
+    EXPECT_TRUE(state->inputAllowed);
+    EXPECT_FALSE(state->options.playBgm);
+    EXPECT_EQ(777, state->options.moneyAlarm);
+}
+
+// The money field, enabled or not, is drawn in the system's colours (readable on its own
+// face); the bare boxes show the picture around them.
+TEST_F(EnvironmentTest, TheMoneyFieldKeepsTheDefaultColoursWhenDisabled) {
+    state->options.playMoneyAlarm = false;
+    Run([&](HWND d) {
+        HWND field = GetDlgItem(d, E::MoneyAlarmField);
+        EXPECT_FALSE(IsWindowEnabled(field));
+        HDC dc = GetDC(field);
+        SetTextColor(dc, RGB(1, 2, 3));
+        const LRESULT brush = SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(field));
+        EXPECT_NE(reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH)), brush);
+        EXPECT_NE(RGB(255, 255, 255), GetTextColor(dc) & 0xFFFFFF);
+        SetTextColor(dc, RGB(1, 2, 3));
+        HWND box = GetDlgItem(d, 1012);
+        EXPECT_EQ(reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH)),
+                  SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
+        ReleaseDC(field, dc);
+        driver::Click(d, E::CancelButton);
+        return 0;
+    });
 }
 
 TEST_F(EnvironmentTest, RightClickOnThePictureCancelsAndTheColourButtonReportsOk) {

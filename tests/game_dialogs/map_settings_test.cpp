@@ -257,6 +257,36 @@ TEST_F(MapSettingsTest, ReturnAndEscapeLeaveTheDialogOpenWithItsValues) {
     EXPECT_EQ(4321u, state->GetCountry(0).funds);
 }
 
+// A right click into a field (to paste into the name) or on a list keeps the dialog and what
+// was typed; only one on the dialog's own background cancels it.
+TEST_F(MapSettingsTest, ARightClickOnAControlKeepsTheSettingsAndOneOnTheDialogCancels) {
+    const CountryRecord before = state->GetCountry(0);
+    bool openAfterControls = false, openAfterBackground = true;
+    std::string nameAfter, fundsAfter;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Type(d, M::FirstName, "Typed");
+        driver::Type(d, M::FirstFunds, "4321");
+        for (int id : {static_cast<int>(M::FirstName), static_cast<int>(M::FirstParticipation),
+                       static_cast<int>(M::FirstFunds)}) {
+            SCOPED_TRACE(id);
+            driver::RightClickWithTheMouse(d, GetDlgItem(d, id), POINT{8, 8});
+        }
+        openAfterControls = IsWindowVisible(d) != FALSE;
+        nameAfter = driver::Text(d, M::FirstName);
+        fundsAfter = driver::Text(d, M::FirstFunds);
+        driver::RightClickWithTheMouse(d, d, POINT{320, 462});  // between the button rows
+        openAfterBackground = IsWindowVisible(d) != FALSE;
+        return 0;
+    });
+    EXPECT_FALSE(RunMapSettingsDialog(nullptr, *state));
+    EXPECT_TRUE(openAfterControls);
+    EXPECT_EQ("Typed", nameAfter);
+    EXPECT_EQ("4321", fundsAfter);
+    EXPECT_FALSE(openAfterBackground);
+    EXPECT_EQ(0, std::memcmp(&before, &state->GetCountry(0), sizeof before));  // cancelled
+}
+
 // A country set to "不参戦" loses its controls at once (the music button with them); once
 // its page is loaded again it shows the single disabled "不参戦".
 TEST_F(MapSettingsTest, ACountryOutOfTheGameShowsOnlyADisabledNotTakingPart) {

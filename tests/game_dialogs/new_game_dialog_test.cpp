@@ -267,6 +267,30 @@ TEST_F(NewGameDialogTest, FifteenFilesMakeTwoPagesAndThePageButtonsFollowThePage
     EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
 }
 
+// A right click, on a file entry or on the dialog, neither starts nor cancels: the choice
+// shown stays.
+TEST_F(NewGameDialogTest, ARightClickLeavesTheDialogOpen) {
+    folder.WriteFile("bay32.v2m", BundledMap("bay32.v2m"));
+    ListFolder(folder.Path());
+    bool openAfterEntry = false, openAfterDialog = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, D::KindMap);
+        EXPECT_EQ("bay32.v2m", driver::Text(d, D::FirstEntry));
+        driver::RightClickWithTheMouse(d, GetDlgItem(d, D::FirstEntry), POINT{6, 6});
+        openAfterEntry = IsWindowVisible(d) != FALSE;
+        SendMessageA(d, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 2));
+        driver::Pump();
+        openAfterDialog = IsWindowVisible(d) != FALSE;
+        driver::Click(d, D::CancelButton);
+        return 0;
+    });
+    QMRCNewGameChoice choice;
+    EXPECT_FALSE(RunNewGameDialog(nullptr, *state, choice));
+    EXPECT_TRUE(openAfterEntry);
+    EXPECT_TRUE(openAfterDialog);
+}
+
 TEST_F(NewGameDialogTest, CampaignAndScenarioPreviewsReadTheirOwnFormats) {
     ListFolder(GameFolder() + "map");
     prompts.Push([&](const swCPromptRequest& request) {

@@ -70,6 +70,32 @@ TEST_F(VictoryConditionsTest, ConditionsAreWrittenAsChosenAndABadPercentageStays
     EXPECT_EQ(2, state->GetCountry(1).turnLimitOutcome);
 }
 
+// Return and Escape neither commit nor drop the conditions set for the countries: the page
+// and the other countries' choices stay until OK.
+TEST_F(VictoryConditionsTest, ReturnAndEscapeLeaveTheDialogOpenWithItsConditions) {
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        driver::Click(d, V::TurnOverVictory);
+        driver::SelectTab(d, V::Tabs, 1);  // RED
+        driver::Click(d, V::TurnOverDefeat);
+        auto* dialog = dynamic_cast<V*>(swCWindow::FromHandle(d));
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(key);
+            dialog->result = 5;
+            ShowWindow(d, SW_SHOW);
+            driver::PressKey(d, GetDlgItem(d, V::TurnOverDefeat), key);
+            EXPECT_TRUE(IsWindowVisible(d));
+            EXPECT_EQ(5, dialog->result);
+            EXPECT_TRUE(driver::Checked(d, V::TurnOverDefeat));
+        }
+        driver::Click(d, V::OkButton);
+        return 1;
+    });
+    ASSERT_TRUE(Run(false));
+    EXPECT_EQ(1, state->GetCountry(0).turnLimitOutcome);
+    EXPECT_EQ(2, state->GetCountry(1).turnLimitOutcome);
+}
+
 // The "%以上" label stands clear of the percentage box, whose sunken edge would cover its "%".
 TEST_F(VictoryConditionsTest, ThePercentLabelStandsClearOfItsBox) {
     for (bool readOnly : {false, true}) {

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/swSettings.h"
+#include "framework/swStripButtonFamily.h"
 #include "game/info/QMRCCampaignTroopDeployWindow.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -195,6 +198,32 @@ TEST_F(DeployWindowTest, TheSerialHeaderTwiceReversesTheWholePool) {
     EXPECT_EQ(reversed, window->Order());
     Click(W::FirstHeader);
     EXPECT_EQ(ascending, window->Order());
+}
+
+// The headers are the troop list's strip buttons, the sorted one held down; the window opens
+// at the main window's client corner until it is moved.
+TEST_F(DeployWindowTest, TheHeadersAreStripButtonsAndTheWindowOpensAtTheClientCorner) {
+    using W = QMRCCampaignTroopDeployWindow;
+    auto strip = [&](int c) { return dynamic_cast<swCStripButton*>(swCWindow::FromHandle(GetDlgItem(hwnd, W::FirstHeader + c))); };
+    for (int c = 0; c < 10; ++c) {
+        ASSERT_NE(nullptr, strip(c)) << c;
+        EXPECT_EQ(c == 0, strip(c)->alwaysPushed) << c;
+    }
+    Click(W::FirstHeader + 4);
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(c == 4, strip(c)->alwaysPushed) << c;
+    // Without a remembered place (the keys gone), a new window opens at the client corner.
+    DestroyWindow(hwnd);
+    const std::string ini = swCSettings::IniPath();
+    for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
+        WritePrivateProfileStringA("WindowInfo", (std::string(W::kClassName) + key).c_str(), nullptr, ini.c_str());
+    window = new QMRCCampaignTroopDeployWindow(*host);
+    ASSERT_TRUE(window->Create());
+    hwnd = window->hwnd;
+    RECT placed;
+    GetWindowRect(hwnd, &placed);
+    MapWindowPoints(nullptr, mainWindow->hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(0, placed.left);
+    EXPECT_EQ(0, placed.top);
 }
 
 TEST_F(DeployWindowTest, PlacingByHandHandsTheTroopToTheMapOrSaysWhyNot) {

@@ -26,9 +26,10 @@ TEST(TroopName, StoresTrimmedAndBoundedNames) {
         {"　　　", false, "old name"},          // full-width blanks only
         {"", false, "old name"},
         {"   ", false, "old name"},
-        {std::string(40, 'x'), true, std::string(31, 'x')},
-        {std::string(29, 'x') + kanji, true, std::string(29, 'x') + kanji},
-        {std::string(30, 'x') + kanji, true, std::string(30, 'x')},  // the character is not split
+        {std::string(40, 'x'), true, std::string(32, 'x')},
+        {std::string(32, 'x'), true, std::string(32, 'x')},  // a full field keeps its last byte
+        {std::string(30, 'x') + kanji, true, std::string(30, 'x') + kanji},
+        {std::string(31, 'x') + kanji, true, std::string(31, 'x')},  // the character is not split
         {"\x81\x40" "a", true, "\x81\x40" "a"},                     // a leading full-width blank stays
     };
     for (const Case& c : cases) {
@@ -37,9 +38,10 @@ TEST(TroopName, StoresTrimmedAndBoundedNames) {
         std::strcpy(t.name, "old name");
         EXPECT_EQ(StoreTroopName(t, c.typed), c.stored) << c.typed;
         EXPECT_EQ(NameOf(t), c.name) << c.typed;
-        EXPECT_EQ(t.name[sizeof t.name - 1], c.stored ? 0 : 'Z') << "the field stays terminated";
+        if (c.stored)  // nothing of the old name is left behind the new one
+            for (size_t i = c.name.size(); i < sizeof t.name; ++i) EXPECT_EQ(0, t.name[i]) << c.typed << " at " << i;
     }
-    EXPECT_EQ(kTroopNameLimit, 31);
+    EXPECT_EQ(kTroopNameLimit, 32);
 }
 
 TEST(TroopSerialChooser, OwnSerialGoesBeforeTheFirstFreeNumberAboveIt) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "framework/swError.h"
 #include "game/panels/QMRCDetailPainters.h"
 #include "panel_support.h"
 
@@ -46,6 +47,10 @@ TEST_F(PaintersTest, SpecPanelNamesTheWeaponItsClassAndItsMembers) {
         ASSERT_NE(canvas.At(400, 129), nullptr);
         EXPECT_EQ(members, canvas.At(400, 129)->text);
         EXPECT_EQ(1, canvas.icons);
+        // The class icon is copied one to one (only the weapon's picture is keyed).
+        const RecordingCanvas::DrawnCell* icon = canvas.CellAt(76, 10);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->keyed);
     }
 }
 
@@ -82,7 +87,65 @@ TEST_F(PaintersTest, MovePanelShowsDashesForAWeaponThatCannotMove) {
     QMRCDetailPainter(canvas, *state).DrawWeaponMovePanel(weapon);
     ASSERT_EQ(53u, canvas.texts.size());
     for (const DrawnText& t : canvas.texts) EXPECT_EQ(" -", t.text);
-    EXPECT_EQ(1, canvas.pictures) << "the captions' background";
+    // The terrain captions: the whole picture of the bitmap folder, one to one.
+    ASSERT_EQ(1u, canvas.folderPictures.size());
+    const RecordingCanvas::FolderCopy& captions = canvas.folderPictures[0];
+    EXPECT_EQ("info_move.bmp", captions.file);
+    EXPECT_EQ(0, captions.source.left);
+    EXPECT_EQ(0, captions.source.top);
+    EXPECT_EQ(432, captions.source.right);
+    EXPECT_EQ(104, captions.source.bottom);
+    EXPECT_EQ(8, captions.x);
+    EXPECT_EQ(348, captions.y);
+    EXPECT_EQ(0, canvas.pictures);
+}
+
+// The captions picture is found in the bitmap folder and drawn; a picture that cannot be
+// loaded raises the framework's bitmap error instead of being passed over.
+TEST_F(PaintersTest, TheCaptionsPictureComesFromTheBitmapFolderAndAFailureIsRaised) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, 480, 480);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, target);
+    RECT all = {0, 0, 480, 480};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    QMRCDCPanelCanvas canvas(dc, *state, nullptr);
+    EXPECT_NO_THROW(canvas.FolderPicture("info_move.bmp", CellAt(0, 0, 432, 104), 8, 348));
+    int painted = 0;
+    for (int y = 348; y < 452; y += 4)
+        for (int x = 8; x < 440; x += 4) painted += (GetPixel(dc, x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(painted, 100) << "the captions are drawn";
+    EXPECT_EQ(0u, GetPixel(dc, 4, 340) & 0xFFFFFF) << "nothing outside their place";
+    EXPECT_THROW(canvas.FolderPicture("no_such_move.bmp", CellAt(0, 0, 432, 104), 8, 348), swCBitmapError);
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+}
+
+// The armament rows' shot column is the armament's own shot count, not the slot's.
+TEST_F(PaintersTest, ArmamentRowsShowTheArmamentsShotCount) {
+    WeaponRecord weapon = {};
+    int slot = -1;
+    for (int i = 0; i < state->GetWeaponCount() && slot < 0; ++i) {
+        const WeaponRecord& w = state->GetWeaponAt(i);
+        for (int s = 0; s < ArmamentSlotCount && slot < 0; ++s)
+            if (w.HasArmament(*state, s) && w.modes[0].ammunition[s] > 0) {
+                weapon = w;
+                slot = s;
+            }
+    }
+    ASSERT_GE(slot, 0);
+    const ArmamentRecord* armament = weapon.GetSlotArmament(*state, slot);
+    ASSERT_NE(nullptr, armament);
+    weapon.slots[slot].shots = static_cast<uint8_t>(armament->hitDamage + 7);  // the slot's differs
+    RecordingCanvas canvas;
+    QMRCDetailPainter(canvas, *state).DrawArmamentRows(0, weapon, 0, 264, 0);
+    const DrawnText* shots = canvas.At(228, 522 + 16 * slot - 12);
+    ASSERT_NE(nullptr, shots);
+    char expected[8];
+    std::snprintf(expected, sizeof expected, "%2d", armament->hitDamage);
+    EXPECT_EQ(expected, shots->text);
 }
 
 TEST_F(PaintersTest, AmmunitionOfATroopIsColouredAgainstTheMode) {
@@ -126,7 +189,7 @@ TEST(CarryClassTest, TheHighestBitOfAMaskNamesThePlate) {
 namespace {
 
 // The four level badges of the ability grid take their cells by value, counted on through
-// the sheet's rows of twelve; a value with no cell on the sheet draws no badge.
+// the sheet's rows of twelve, literally: a value past its badge's cells takes what follows.
 TEST_F(PaintersTest, LevelBadgesPickTheirCellsByValue) {
     struct Case {
         const char* name;
@@ -143,8 +206,8 @@ TEST_F(PaintersTest, LevelBadgesPickTheirCellsByValue) {
         {"concealment 9", 0, 0, 9, 0, 134, 180, 192},
         {"detection 9", 0, 0, 0, 9, 194, 0, 216},
         {"detection 11 runs on into the next badge's cells", 0, 0, 0, 11, 194, 120, 216},
-        {"search 60 lies past the sheet", 0, 60, 0, 0, 74, -1, -1},
-        {"night sight 250 lies past the sheet", 250, 0, 0, 0, 14, -1, -1},
+        {"search 60 runs on past the badge rows", 0, 60, 0, 0, 74, 540, 264},
+        {"night sight 250 runs on along the first row", 250, 0, 0, 0, 14, 1440, 144},
     };
     WeaponRecord weapon = *WeaponsByClass(1).begin()->second;
     for (const Case& c : cases) {

@@ -25,13 +25,22 @@ public:
     void Text(const RECT& box, const std::string& text, COLORREF colour, QMRCTextAlign) override {
         texts.push_back({box, text, colour});
     }
-    void Cell(QMRCPanelSheet, const RECT& source, int x, int y, bool) override {
+    void Cell(QMRCPanelSheet, const RECT& source, int x, int y, bool keyed) override {
         ++cells;
-        cellsDrawn.push_back({source, x, y});
+        cellsDrawn.push_back({source, x, y, keyed});
     }
     void UnitIcon(int, int, int, int) override { ++icons; }
     void HexPicture(int, int, int, int) override { ++hexes; }
     void Picture(const std::string&, const RECT&) override { ++pictures; }
+    struct FolderCopy {
+        std::string file;
+        RECT source;
+        int x, y;
+    };
+    void FolderPicture(const char* fileName, const RECT& source, int x, int y) override {
+        folderPictures.push_back({fileName, source, x, y});
+    }
+    std::vector<FolderCopy> folderPictures;
 
     // The text drawn with its top-left corner at (x, y); null when none.
     const DrawnText* At(int x, int y) const {
@@ -49,6 +58,7 @@ public:
     struct DrawnCell {
         RECT source;
         int x, y;
+        bool keyed;
     };
     // The source of the sheet cell drawn with its top-left corner at (x, y); null when none.
     const DrawnCell* CellAt(int x, int y) const {

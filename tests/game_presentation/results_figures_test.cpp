@@ -102,6 +102,7 @@ TEST(Evaluation, AWonGameIsRatedInFourCategories) {
     in.fundsReceived = 10000;
     in.fundsSpent = 4000;
     in.membersFielded = 200;
+    in.membersAtStart = 200;
     in.membersOnMap = 140;
     in.membersDelivered = 10;  // delivered to their goals
     in.buildings = 40;
@@ -128,6 +129,7 @@ TEST(Evaluation, EdgesOfTheShares) {
     in.fundsReceived = 500;
     in.fundsSpent = 0;  // nothing spent: the highest funds rank
     in.membersFielded = 10;
+    in.membersAtStart = 10;
     in.membersOnMap = 30;  // more in hand than counted as fielded: all of them committed
     in.buildings = 0;    // a map without buildings
     const QMRCEvaluation e = ComputeEvaluation(in, true);
@@ -136,7 +138,7 @@ TEST(Evaluation, EdgesOfTheShares) {
     EXPECT_EQ(100, e.fundsShare);
     EXPECT_EQ(30, e.membersCommitted);
     EXPECT_EQ(0, e.membersLost);
-    EXPECT_EQ(100, e.troopsShare);
+    EXPECT_EQ(300, e.troopsShare);  // grown beyond the start: the highest rank
     EXPECT_EQ(5, LevelOfShare(e.troopsShare));
     EXPECT_EQ(0, e.territoryShare);
     EXPECT_EQ((0 + 100 + 100 + 0) / 4, e.score);
@@ -146,28 +148,30 @@ TEST(Evaluation, EdgesOfTheShares) {
 
 // The figures each read what the game kept: the turns against the limit as given (a limit of
 // 0 plays no turns), the members committed, lost and now, which always add up (those
-// delivered to their goals count as alive), and which rank icons are drawn (only a share of
-// exactly -1 has none).
+// delivered to their goals count as alive), the troops share of those now against those at
+// the start of play (troops produced or arrived since do not lower it), and which rank icons
+// are drawn (only a share of exactly -1 has none).
 TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
     const struct {
         const char* what;
         int limit, turn;
-        int fielded, onMap, delivered;
+        int fielded, start, onMap, delivered;
         int64_t received, spent;
         int played, left, turnsShare;
         int committed, lost, membersNow, troopsShare;
         int fundsIcon;
     } cases[] = {
-        {"a win inside the limit", 30, 12, 200, 150, 0, 1000, 400, 12, 18, 60, 200, 50, 150, 75, 3},
-        {"no turn limit plays no turns", 0, 25, 100, 100, 0, 1000, 0, 0, 0, 0, 100, 0, 100, 100, 5},
-        {"past the limit", 20, 25, 100, 50, 0, 1000, 0, 20, 0, 0, 100, 50, 50, 50, 5},
-        {"delivered members count as alive", 30, 30, 100, 40, 40, 1000, 0, 30, 0, 0, 100, 20, 80, 80, 5},
-        {"one member lost of twenty", 30, 1, 20, 19, 0, 1000, 0, 1, 29, 96, 20, 1, 19, 95, 5},
-        {"troops produced during play are committed", 30, 1, 130, 100, 0, 1000, 0, 1, 29, 96, 130, 30, 100, 76, 5},
-        {"no members at all", 30, 1, 0, 0, 0, 1000, 0, 1, 29, 96, 0, 0, 0, 0, 5},
-        {"more in hand than counted as fielded", 30, 1, 0, 12, 0, 1000, 0, 1, 29, 96, 12, 0, 12, 100, 5},
-        {"overspent: a negative share ranks lowest", 30, 1, 10, 10, 0, 100, 300, 1, 29, 96, 10, 0, 10, 100, 0},
-        {"a share of exactly -1 draws no icon", 30, 1, 10, 10, 0, 100, 101, 1, 29, 96, 10, 0, 10, 100, -1},
+        {"a win inside the limit", 30, 12, 200, 200, 150, 0, 1000, 400, 12, 18, 60, 200, 50, 150, 75, 3},
+        {"no turn limit plays no turns", 0, 25, 100, 100, 100, 0, 1000, 0, 0, 0, 0, 100, 0, 100, 100, 5},
+        {"past the limit", 20, 25, 100, 100, 50, 0, 1000, 0, 20, 0, 0, 100, 50, 50, 50, 5},
+        {"delivered members count as alive", 30, 30, 100, 100, 40, 40, 1000, 0, 30, 0, 0, 100, 20, 80, 80, 5},
+        {"one member lost of twenty", 30, 1, 20, 20, 19, 0, 1000, 0, 1, 29, 96, 20, 1, 19, 95, 5},
+        {"troops produced during play are committed", 30, 1, 130, 100, 100, 0, 1000, 0, 1, 29, 96, 130, 30, 100, 100, 5},
+        {"produced troops lost again", 30, 1, 160, 100, 70, 0, 1000, 0, 1, 29, 96, 160, 90, 70, 70, 5},
+        {"no members at the start", 30, 1, 0, 0, 0, 0, 1000, 0, 1, 29, 96, 0, 0, 0, 0, 5},
+        {"more in hand than counted as fielded", 30, 1, 0, 10, 12, 0, 1000, 0, 1, 29, 96, 12, 0, 12, 120, 5},
+        {"overspent: a negative share ranks lowest", 30, 1, 10, 10, 10, 0, 100, 300, 1, 29, 96, 10, 0, 10, 100, 0},
+        {"a share of exactly -1 draws no icon", 30, 1, 10, 10, 10, 0, 100, 101, 1, 29, 96, 10, 0, 10, 100, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +179,7 @@ TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
         in.turnLimit = c.limit;
         in.currentTurn = c.turn;
         in.membersFielded = c.fielded;
+        in.membersAtStart = c.start;
         in.membersOnMap = c.onMap;
         in.membersDelivered = c.delivered;
         in.fundsReceived = c.received;

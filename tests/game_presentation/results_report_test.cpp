@@ -8,6 +8,7 @@
 
 #include "game/presentation/QMRCDataPicture.h"
 #include "gamedata/CampaignFileFormat.h"
+#include "gamedata/CountryTroopCounters.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
 #include "support/game_state_fixture.h"
 
@@ -82,6 +83,44 @@ protected:
     QMRCTurnState turn;
     std::vector<int> tracks;  // tracks started, 0 for a stop
 };
+
+// The evaluation's troops are rated against the members the country began play with: troops
+// produced since count among those now, but not among those it started with.
+TEST_F(ResultsReportTest, TheTroopsShareIsAgainstTheMembersAtTheStartOfPlay) {
+    CountryRecord& blue = state->GetCountry(0);
+    const int onMap = state->mapContents.troops.CountSideMembers(0);
+    SetMembersAtStart(blue, onMap + 50);
+    blue.removedMembers = 50;             // delivered to their goals: still its own
+    blue.membersFielded = onMap + 50 + 40;  // 40 more produced during play and lost again
+    const QMRCEvaluationInput in = QMRCResultsReportDialog::EvaluationInputOf(*state, turn, 0);
+    EXPECT_EQ(onMap + 50, in.membersAtStart);
+    const QMRCEvaluation e = ComputeEvaluation(in, true);
+    EXPECT_EQ(onMap + 50, e.membersNow);
+    EXPECT_EQ(100, e.troopsShare);
+    EXPECT_EQ(onMap + 90, e.membersCommitted);
+}
+
+// The graphs offer a toggle, and draw a line, for each country still in the game: one that
+// was eliminated has neither.
+TEST_F(ResultsReportTest, AnEliminatedCountryHasNoToggleOnTheGraphs) {
+    EndWith(5, 101);
+    state->GetCountry(1).inGame = 2;  // RED eliminated
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    bool blueToggle = false, redToggle = true;
+    unsigned selected = 0;
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        Click(d, ResultsNext);
+        blueToggle = GetDlgItem(d, ResultsFirstToggle) != nullptr && Shown(d, ResultsFirstToggle);
+        redToggle = GetDlgItem(d, ResultsFirstToggle + 1) != nullptr;
+        selected = report.SelectedCountries();
+        return 1;
+    });
+    report.ShowModal();
+    EXPECT_TRUE(blueToggle);
+    EXPECT_FALSE(redToggle);
+    EXPECT_EQ(1u, selected);
+}
 
 TEST_F(ResultsReportTest, AWonGamePagesToTheCreditsAndEndsThere) {
     EndWith(5, 101);

@@ -99,11 +99,15 @@ GENERIC_LABELS = {"end_btn.bmp": (words.END_PAGES, 14), "btn100x26.bmp": (words.
                   "btn55x20.bmp": (words.LABEL_HEADERS_55, 12), "btn70x20.bmp": (words.LABEL_HEADERS_70, 12),
                   "btn90x20.bmp": (words.LABEL_HEADERS_90, 12), "btn230x20.bmp": (words.LABEL_HEADERS_230, 12),
                   # the label lists take the last column of the shared header strips
-                  "btn24x20.bmp": ([words.DESTROYED_HEADERS[1], "", words.DESTROYED_HEADERS[0]] + [""] * 4
-                                   + [words.LABEL_HEADER_CLASS], 12),
-                  "btn32x20.bmp": ([""] * 7 + [words.LABEL_HEADER_NUMBER], 12),
-                  "btn48x20.bmp": ([""] + words.HQ_STYLES + [""] * 2 + [words.DESTROYED_HEADERS[2]] + [""] * 2, 12),
-                  "btn228x20.bmp": (["", words.DESTROYED_HEADERS[3], "", words.LABEL_HEADER_TROOP], 12),
+                  "btn24x20.bmp": ([words.DESTROYED_HEADERS[1], words.TROOP_HEADER_TYPE, words.DESTROYED_HEADERS[0]]
+                                   + [""] * 4 + [words.LABEL_HEADER_CLASS], 12),
+                  "btn28x20.bmp": ([words.TROOP_HEADER_LEVEL] + [""] * 7, 12),
+                  "btn32x20.bmp": (words.TROOP_HEADERS_32 + [""] * 4 + [words.LABEL_HEADER_NUMBER], 12),
+                  "btn48x16.bmp": (words.TROOP_COMMANDS + [""] * 4, 12),
+                  "btn48x20.bmp": ([""] + words.HQ_STYLES + ["", words.TROOP_HEADER_STATE]
+                                   + [words.DESTROYED_HEADERS[2]] + [""] * 2, 12),
+                  "btn228x20.bmp": ([words.TROOP_HEADER_WEAPON, words.DESTROYED_HEADERS[3], "",
+                                     words.LABEL_HEADER_TROOP], 12),
                   "btn96x20.bmp": ([words.PRODUCTION_HEADERS[0]] + [""] * 7, 12),
                   "btn272x20.bmp": ([words.PRODUCTION_HEADERS[1]] + [""] * 3, 12),
                   "btn68x20.bmp": ([words.PRODUCTION_HEADERS[2]] + [""] * 7, 12)}

@@ -220,5 +220,16 @@ HQ_STYLES = ["通常", "淡色"]
 # The destroyed-troop list's sort headers: turn and serial (btn24x20 cells 2 and 0), hex
 # (btn48x20 cell 5), name (btn228x20 cell 1).
 DESTROYED_HEADERS = ["ﾀｰﾝ", "番", "位置", "部隊名"]
+# The troop lists' sort headers (the game's troop list and campaign deployment), by column:
+# serial and weapon type (btn24x20 cells 0 and 1), state (btn48x20 cell 4; the hex column
+# shares cell 5's "位置"), weapon name (btn228x20 cell 0; the troop name shares cell 1),
+# members, fatigue and fuel (btn32x20 cells 0-2), level (btn28x20 cell 0).
+TROOP_HEADER_TYPE = "型"
+TROOP_HEADER_STATE = "状態"
+TROOP_HEADER_WEAPON = "兵器名"
+TROOP_HEADERS_32 = ["機数", "疲労", "燃料"]
+TROOP_HEADER_LEVEL = "ﾚﾍﾞﾙ"
+# The troop list's command buttons (btn48x16 cells 0-3): details, rename, show, disband.
+TROOP_COMMANDS = ["詳細", "改名", "表示", "解散"]
 # The production dialog's sort headers: the first column of btn96x20, btn272x20 and btn68x20.
 PRODUCTION_HEADERS = ["兵種", "兵器名", "価格"]
