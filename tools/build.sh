@@ -12,6 +12,7 @@ if grep -q '^HEXFRONT_TESTS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
     # A folder that tools/play.sh made for playing only: the tests are wanted now.
     logged build "$build/configure.log" cmake -S "$root" -B "$build" -DHEXFRONT_TESTS=ON
 fi
+wine_prefix "$root" "$build"
 echo "build: building the programs, the game folder and the tests (log: $build/build.log)"
 : >"$build/build.log"
 logged build "$build/build.log" cmake --build "$build"

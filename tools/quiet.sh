@@ -34,3 +34,10 @@ configure_build() {
             -DCMAKE_TOOLCHAIN_FILE="$cb_root/cmake/mingw-i686.cmake" $cb_cache "$@"
     fi
 }
+
+# wine_prefix ROOT BUILD: makes the build's private Wine prefix (BUILD/wineprefix) unless it is
+# there, as a step of its own with its line on the terminal: the build would otherwise make it
+# on its first Wine start, silently inside the build's log.
+wine_prefix() {
+    "$1/tools/wine-prefix.sh" "$2/wineprefix"
+}

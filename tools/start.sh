@@ -14,6 +14,7 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)   # any folder, also a relative one: the program starts elsewhere
 "$root/tools/setup.sh"
 configure_build "$name" "$root" "$build" -DHEXFRONT_TESTS=OFF
+wine_prefix "$root" "$build"
 echo "$name: building the game folder $build/Hexfront (log: $build/build.log)"
 : >"$build/build.log"
 logged "$name" "$build/build.log" cmake --build "$build" --target vhgame vhedit master_data art maps help_pages

@@ -21,7 +21,7 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 log="$prefix.log"
 : >"$log"
-echo "wine-prefix: creating $prefix (log: $log)"
+echo "wine-prefix: making the Wine prefix $prefix, once (3 to 7 minutes; log: $log)"
 
 failed() {
     echo "wine-prefix: $1 failed for $prefix; the end of $log follows" >&2
@@ -30,9 +30,9 @@ failed() {
     exit 1
 }
 trap 'wine_display_stop' EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    wine_display_start || failed "starting a virtual display (Xvfb)"
-fi
+# Always in a virtual display of its own: Wine shows boxes while it makes a prefix
+# ("設定を更新しています"), which have no place on the user's desktop.
+wine_display_start || failed "starting a virtual display (Xvfb)"
 
 made() {
     [ -f "$prefix/system.reg" ] && [ -f "$prefix/user.reg" ] && [ -d "$prefix/drive_c/windows/system32" ] &&

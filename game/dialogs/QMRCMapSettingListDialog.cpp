@@ -73,7 +73,8 @@ int QMRCMapSettingListDialog::OnInitDialog() {
     const bool turns = period != kNoAlternation;  // a longer period still turns, late
     AddControl(d, "STATIC", turns ? "昼夜" : state_.startsAtNight ? "夜のみ" : "昼のみ", 0, 0, DayNight, 296, 50, 36, 12);
     if (turns) {
-        std::snprintf(text, sizeof text, " 昼夜ﾀｰﾝ：%d", period);
+        // As the settings dialogs' period edit: a period of 1000 or more reads 1.
+        std::snprintf(text, sizeof text, " 昼夜ﾀｰﾝ：%d", period >= kNoAlternation ? 1 : period);
         AddControl(d, "STATIC", text, 0, 0, Period, 330, 50, 78, 12);
         std::snprintf(text, sizeof text, "開始時間：%s", state_.startsAtNight ? "夜" : "昼");
         AddControl(d, "STATIC", text, 0, 0, StartTime, 296, 65, 72, 12);

@@ -95,6 +95,10 @@ int TroopListLowLevel(int value, int full) {
     return 0;
 }
 
+int TroopListMembersLevel(const TroopRecord& troop) {
+    return TroopListLowLevel(troop.CountMembers(), troop.GetMemberComplement());
+}
+
 QMRCTroopListBox::QMRCTroopListBox(swCWindow* owner, QMRCGameState& state)
     : swCControl("ListBox", owner, kControlId,
                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_USETABSTOPS |
@@ -247,10 +251,8 @@ void QMRCTroopListBox::DrawRow(HDC dc, int row, int width, bool selected, bool l
                 break;
             }
             case 6: {
-                const int members = troop->CountMembers();
-                const int full = weapon && weapon->members ? weapon->members : troop->GetMemberComplement();
-                std::snprintf(text, sizeof text, "%2d", members);
-                paint.Text(left, w, text, true, live ? LevelColour(TroopListLowLevel(members, full)) : plain);
+                std::snprintf(text, sizeof text, "%2d", troop->CountMembers());
+                paint.Text(left, w, text, true, live ? LevelColour(TroopListMembersLevel(*troop)) : plain);
                 break;
             }
             case 7:

@@ -33,6 +33,9 @@ int TroopListColumnsWidth(int mask);
 const char* TroopListStateText(const TroopRecord& troop, bool& red);
 // 0 black, 1 orange, 2 red for a value against its full amount (bounds inclusive).
 int TroopListLowLevel(int value, int full);
+// The level of the live members against the troop's own full count (a merge or split sets
+// it), not the weapon's members per troop.
+int TroopListMembersLevel(const TroopRecord& troop);
 
 class QMRCTroopListBox : public swCControl {
 public:

@@ -1,7 +1,7 @@
 // Labels over the drawn hexes, after all of them, in three passes so that the later kinds lie
 // on the earlier ones: map labels (plain ones, then victory targets between star marks), then
 // the names of the countries at their capitals and, in a game, the troops that victory
-// conditions name and the transport goals. Each is outlined, centred on its hex and kept
+// conditions name and the transport goals. Each is shadowed, centred on its hex and kept
 // inside the map's width.
 #include <cstring>
 #include <string>
@@ -138,7 +138,7 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
     const std::string marked = type != 0 ? std::string(mark) + text + mark : text;
     const RECT box = LabelBox(x, y, row, static_cast<int>(plain.size()) * (size / 2), size);
     SelectObject(dc, font);
-    DrawOutline(dc, box, plain);
+    DrawShadow(dc, box, plain);
     if (type != 0) DrawLabelLine(dc, box, marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
     DrawLabelLine(dc, box, plain, 0, 0, RGB(255, 255, 255));
 }
@@ -147,7 +147,7 @@ void QMRCMapView::DrawCountryName(HDC dc, int x, int y, int row, const char* nam
     // Wholly in the country's own colour, in a box a little wider than a label's.
     const RECT box = LabelBox(x, y, row, static_cast<int>(std::strlen(name)) * (size / 2 + 1), size);
     SelectObject(dc, font);
-    DrawOutline(dc, box, name);
+    DrawShadow(dc, box, name);
     DrawLabelLine(dc, box, name, 0, 0, GetSideColor(owner) & 0xFFFFFF);
 }
 
@@ -164,12 +164,11 @@ RECT QMRCMapView::LabelBox(int x, int y, int row, int width, int size) const {
     return RECT{left, top, left + width, top + size};
 }
 
-// Outlined all round, not only shadowed on two corners: the pictures of the buildings and
-// troops beneath would otherwise run into the strokes.
-void QMRCMapView::DrawOutline(HDC dc, const RECT& box, const std::string& text) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (dx != 0 || dy != 0) DrawLabelLine(dc, box, text, dx, dy, RGB(32, 32, 32));
+// The shadow: the text twice in dark grey, one pixel down and right and one up and left.
+void QMRCMapView::DrawShadow(HDC dc, const RECT& box, const std::string& text) {
+    const COLORREF shadow = PALETTERGB(32, 32, 32);
+    DrawLabelLine(dc, box, text, +1, +1, shadow);
+    DrawLabelLine(dc, box, text, -1, -1, shadow);
 }
 
 void QMRCMapView::DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour) {

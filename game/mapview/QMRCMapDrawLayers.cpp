@@ -206,11 +206,10 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
             if (coast & (1 << d)) Cell(x, y, hidden ? kSlotCoastDark : kSlotCoast, d, frameRow);
 }
 
+// The tile of the cell's image number, whatever its land type: the map holds the picture of
+// every hex, land type 0 (no land) included.
 void QMRCMapView::DrawPlainTerrain(const MapCellRecord& cell, int x, int y, bool hidden) {
-    if (EmptyHexPicture::ShowsLand(cell.landType))
-        Cell(x, y, kSlotEffects, EmptyHexPicture::kSheetColumn, EmptyHexPicture::kSheetRow);
-    else
-        Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, std::max<int>(0, cell.image), settings_.hexFrame ? 1 : 0);
+    Cell(x, y, hidden ? kSlotTerrainDark : kSlotTerrain, std::max<int>(0, cell.image), settings_.hexFrame ? 1 : 0);
 }
 
 // The river sheet's rows: river, deep river, frozen river; four rows lower with the hex

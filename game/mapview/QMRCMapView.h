@@ -277,7 +277,7 @@ private:
     // A capital's country name.
     void DrawCountryName(HDC dc, int x, int y, int row, const char* name, HFONT font, int size, int owner);
     RECT LabelBox(int x, int y, int row, int width, int size) const;
-    static void DrawOutline(HDC dc, const RECT& box, const std::string& text);
+    static void DrawShadow(HDC dc, const RECT& box, const std::string& text);
     static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);

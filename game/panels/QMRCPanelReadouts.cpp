@@ -139,9 +139,10 @@ bool QMRCPanelReadouts::DrawTroop(QMRCPanelCanvas& canvas, int side, int index) 
     canvas.Cell(Sheet::CategoryIcons, CellAt(16 * icon, 16 * iconRow, 16, 16), 12, 288 + d, true);
     canvas.Text(Box(32, 292 + d, 128, 304 + d), GetUnitClassName(weapon->unitClass), Colour::White, Left);
 
-    const int maxMembers = weapon->members;
-    canvas.Text(Box(172, 292 + d, 184, 304 + d), Format("%2d", live), StockColour(live, maxMembers, Colour::White), Left);
-    canvas.Text(Box(184, 292 + d, 202, 304 + d), Format("/%2d", maxMembers), Colour::White, Left);
+    // Against the troop's own full count, which a merge or split changes, not the weapon's.
+    const int full = troop.GetMemberComplement();
+    canvas.Text(Box(172, 292 + d, 184, 304 + d), Format("%2d", live), StockColour(live, full, Colour::White), Left);
+    canvas.Text(Box(184, 292 + d, 202, 304 + d), Format("/%2d", full), Colour::White, Left);
 
     const int fullFuel = modeRow.fuel;
     canvas.Text(Box(108, 312 + d, 126, 324 + d), Format("%3d", troop.fuel),

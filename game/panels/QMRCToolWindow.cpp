@@ -7,6 +7,7 @@
 #include "framework/swSettings.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/panels/QMRCRuleDisplay.h"
+#include "game/panels/QMRCTroopCommandWindow.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -21,8 +22,6 @@ enum ToolId {
     RuleInfo = 1005, Zoom16 = 1006, Zoom32 = 1007, Zoom48 = 1008, WeaponList = 1009, LandList = 1010,
     HexFrames = 1011, Labels = 1012, BorderLines = 1013, SupplyLines = 1014, EndPhase = 1015, EndTurn = 1016,
 };
-
-const int kPhaseAction = 5;
 
 // A button of the palette: class, cell, place and its click's main-window message.
 struct ToolButton {
@@ -141,7 +140,7 @@ bool QMRCToolWindow::Create() {
     const int savedLeft = swCSettings("WindowInfo", (std::string(ClassName) + "WindowPosLeft").c_str()).ReadInt(-1);
     const int savedTop = swCSettings("WindowInfo", (std::string(ClassName) + "WindowPosTop").c_str()).ReadInt(-1);
     if (savedLeft != -1 && savedTop != -1) left = savedLeft, top = savedTop;
-    MoveInWorkArea(left, top, ClientWidth + Shadow, ClientHeight + Shadow, FALSE, 1);
+    MoveInWorkArea(left, top, ClientWidth, ClientHeight, FALSE, 1);
     CreateButtons();
     UpdatePhaseButtons();
     ApplyShadowRegion();
@@ -204,34 +203,10 @@ void QMRCToolWindow::UpdatePhaseButtons() {
 }
 
 void QMRCToolWindow::ApplyShadowRegion() {
-    // The face and a shadow strip of Shadow pixels at the right and the bottom, offset by
-    // Shadow. The strips are whole rectangles painted in a checkerboard: a region cut out
-    // pixel by pixel made every paint of the map window beneath crawl under Wine.
-    HRGN region = CreateRectRgn(0, 0, ClientWidth, ClientHeight);
-    HRGN right = CreateRectRgn(ClientWidth, Shadow, ClientWidth + Shadow, ClientHeight + Shadow);
-    HRGN bottom = CreateRectRgn(Shadow, ClientHeight, ClientWidth, ClientHeight + Shadow);
-    CombineRgn(region, region, right, RGN_OR);
-    CombineRgn(region, region, bottom, RGN_OR);
-    DeleteObject(right);
-    DeleteObject(bottom);
-    if (!SetWindowRgn(hwnd, region, TRUE)) DeleteObject(region);
-}
-
-void QMRCToolWindow::PaintShadow(HDC dc) {
-    // A checkerboard of black and dark grey, one pixel each.
-    static const WORD pattern[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
-    HBITMAP bits = CreateBitmap(8, 8, 1, 1, pattern);
-    HBRUSH brush = CreatePatternBrush(bits);
-    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-    const COLORREF oldBack = SetBkColor(dc, RGB(64, 64, 64));
-    RECT right{ClientWidth, Shadow, ClientWidth + Shadow, ClientHeight + Shadow};
-    RECT bottom{Shadow, ClientHeight, ClientWidth, ClientHeight + Shadow};
-    ::FillRect(dc, &right, brush);
-    ::FillRect(dc, &bottom, brush);
-    SetTextColor(dc, oldText);
-    SetBkColor(dc, oldBack);
-    DeleteObject(brush);
-    DeleteObject(bits);
+    // The troop command window's shape: the face, and at its right and bottom a shadow of
+    // Shadow pixels of which every other pixel lets the map show through.
+    HRGN region = QMRCTroopCommandWindow::CreateShadowRegion(ClientWidth, ClientHeight);
+    if (region && !SetWindowRgn(hwnd, region, FALSE)) DeleteObject(region);
 }
 
 int QMRCToolWindow::OnMessage(swCMessage& m) {
@@ -257,12 +232,12 @@ int QMRCToolWindow::OnMessage(swCMessage& m) {
         return 1;
     case WM_PAINT: {
         swCPaintDC paint(hwnd);
-        PaintShadow(paint.Handle());
         if (background_ && background_->Handle()) {
             const SIZE size = background_->GetSize();
             paint.DrawBitmap(0, 0, background_->Handle(), RECT{0, 0, size.cx, size.cy});
         } else {
-            paint.FillRect(0, 0, ClientWidth - 1, ClientHeight - 1, GetSysColor(COLOR_BTNFACE));
+            paint.FillRect(0, 0, ClientWidth - 1, ClientHeight - 1, RGB(0, 0, 0));  // the shadow's dots
+            paint.FillRect(0, 0, ClientWidth - Shadow - 1, ClientHeight - Shadow - 1, GetSysColor(COLOR_BTNFACE));
         }
         m.result = 0;
         return 1;

@@ -59,6 +59,7 @@ enum QMRCToolMessage : UINT {
 class QMRCToolWindow : public swCWindow {
 public:
     static const char* const ClassName;  // "QMRC_TOOLWINDOW_CNAME", also the placement name
+    // The client area, the shadow at its right and bottom included.
     static const int ClientWidth = 176, ClientHeight = 224, Shadow = 8;
 
     QMRCToolWindow(swCWindow* parent, QMRCGameState& state, QMRCToolWindowHost& host);
@@ -81,7 +82,6 @@ private:
     void Enable(int id, bool enabled);
     void Show(int id, bool shown);
     void ApplyShadowRegion();
-    void PaintShadow(HDC dc);
     swCStripButton* Button(int id) const;
 
     QMRCGameState& state_;

@@ -15,10 +15,7 @@ QMRCTroopCommandWindow::QMRCTroopCommandWindow(swCWindow* owner, QMRCTroopComman
                                                const QMRCTroopCommandOffer& offer)
     : swCWindow(kClassName, owner, 0), sink_(sink), offer_(offer) {
     windowClass.hbrBackground = nullptr;
-    // The palette paints its buttons' faces under them (no WS_CLIPCHILDREN): on a slow
-    // machine each button paints itself long after the window shows, and meanwhile its
-    // place would be a blank box.
-    style = WS_POPUP | WS_CLIPSIBLINGS;
+    style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     exStyle = WS_EX_TOOLWINDOW;
     text = "行動";
     x = y = 0;

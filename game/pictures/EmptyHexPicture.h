@@ -1,6 +1,7 @@
-// Land type 0 ("なし") is no land at all. Wherever a land's picture is shown (the map, the
-// land icons, the editor's previews and palette) it is the empty hex the map draws beyond its
-// edge, not the tile of its image number, which is the plain's and would read as grass.
+// Land type 0 ("なし") is no land at all. Where a land type's own picture is shown (the land
+// icons, the editor's previews and palette) it is the empty hex the map draws beyond its edge,
+// not the tile of its image number, which is the plain's. The map itself draws every hex from
+// its cell's image number.
 #pragma once
 #include <windows.h>
 

@@ -162,6 +162,7 @@ QMRCFillFigures QMRCFillPhaseDialog::FiguresOf(const QMRCGameState& state, const
     const int live = troop->CountMembers();
     for (int i = 0; i < live && i < TroopRecord::kMaxMembers; ++i) figures.strengths.push_back(troop->members[i]);
     figures.maxStrength = weapon->memberStrength > 0 ? weapon->memberStrength : 1;
+    figures.fullMembers = troop->GetMemberComplement();
     const bool country = request.country >= 0 && request.country < CountryCount;
     const int factor = country ? state.GetCountry(request.country).priceFactor : 100;
     figures.funds = country ? state.GetCountry(request.country).funds : 0;
@@ -197,11 +198,10 @@ int QMRCFillPhaseDialog::OnInitDialog() {
                 WriteText(std::string(weapon->name, strnlen(weapon->name, sizeof weapon->name)),
                           RECT{84, 32, 276, 44}, DT_LEFT);
                 iconIndex_ = weapon->GetClassIconIndex(*state_);
-                maxMembers_ = weapon->members;
             }
         }
     }
-    WriteText(Format2("%2d/%2d", static_cast<int>(figures_.strengths.size()), maxMembers_), RECT{40, 56, 70, 68},
+    WriteText(Format2("%2d/%2d", static_cast<int>(figures_.strengths.size()), figures_.fullMembers), RECT{40, 56, 70, 68},
               DT_RIGHT);
     DrawMembers(figures_.strengths, 52);
     new swCFillTroopButton72x24(this, 0, FillRepairOnly, 16, 192);
@@ -221,7 +221,7 @@ void QMRCFillPhaseDialog::ShowPreview() {
     EraseRegion(RECT{40, 116, 276, 180});
     const QMRCFillPreview preview = ComputeFillPreview(figures_, request_.doRepair == 1, request_.doReplenish == 1);
     DrawMembers(preview.strengths, 116);
-    WriteText(Format2("%2d/%2d", static_cast<int>(preview.strengths.size()), maxMembers_), RECT{40, 120, 70, 132},
+    WriteText(Format2("%2d/%2d", static_cast<int>(preview.strengths.size()), figures_.fullMembers), RECT{40, 120, 70, 132},
               DT_LEFT);
     WriteText(Format("%6d", preview.cost), RECT{40, 168, 76, 180}, DT_LEFT);
     WriteText(Format("%9d", preview.FundsLeft(figures_.funds)), RECT{184, 168, 238, 180}, DT_LEFT);

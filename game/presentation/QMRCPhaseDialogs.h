@@ -80,7 +80,6 @@ private:
     QMRCFillRequest& request_;
     QMRCFillFigures figures_;
     int iconIndex_ = 0;
-    int maxMembers_ = 10;
 };
 
 // Runs the window for a request on the window thread. A window that cannot be made leaves

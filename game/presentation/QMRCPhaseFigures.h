@@ -10,6 +10,7 @@
 struct QMRCFillFigures {
     std::vector<int> strengths;  // the live members' strengths, in member order
     int maxStrength = 1;         // a member's full strength
+    int fullMembers = 10;        // the troop's own full member count ("/N"), as a merge or split left it
     int repairPoints = 0;
     int replenishCount = 0;
     int repairPointCost = 0;     // the price of ten points' worth of a member (0: repair is free)

@@ -151,9 +151,8 @@ void QMRCMainSound::PlayPath(const std::string& path, bool loop) {
         try {
             midi_.reset(new swCMCIDevice("sequencer", path.c_str()));
             midi_->Set(MCI_FORMAT_MILLISECONDS, nullptr);
-            // The sequencer plays a tune once; its end is told to the owner window, which
-            // starts a looped one again (OnMidiNotify).
-            midiLoops_ = loop && notifyWindow_;
+            // The sequencer plays a tune once, looped or not; its end is told to the owner
+            // window, and IsBgmPlaying turns false then.
             midi_->Play(notifyWindow_);
         } catch (const swCError&) {  // a missing or unplayable tune stays silent
             midi_.reset();
@@ -169,15 +168,6 @@ void QMRCMainSound::PlayPath(const std::string& path, bool loop) {
         list_->SetVolume(SlotBgm, options ? options->waveVolume : 0);
         list_->Play(SlotBgm, loop ? 2 : 1);
     }
-}
-
-void QMRCMainSound::OnMidiNotify(WPARAM flags, LPARAM device) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    // Only the end of the tune playing now: a stopped or replaced one reports its end too.
-    if (!midi_ || !midiLoops_ || flags != MCI_NOTIFY_SUCCESSFUL || static_cast<MCIDEVICEID>(device) != midi_->Id()) return;
-    MCI_SEEK_PARMS start = {};
-    midi_->SendCommandRaw(MCI_SEEK, MCI_WAIT | MCI_SEEK_TO_START, reinterpret_cast<DWORD_PTR>(&start));
-    midi_->Play(notifyWindow_);
 }
 
 void QMRCMainSound::PlayBgm(int track, bool loop) {

@@ -58,10 +58,6 @@ public:
     void StartJingle();
     void EndJingle();
 
-    // The MCI's word that a MIDI tune ended (MM_MCINOTIFY to the owner window): a looped
-    // tune starts again from its beginning.
-    void OnMidiNotify(WPARAM flags, LPARAM device);
-
     // The file of a track ("" when none), as the game data names it.
     static std::string TrackPath(int track);
     // Whether a track is played under the music switch: the title's music always is, as
@@ -79,7 +75,6 @@ private:
     HWND notifyWindow_ = nullptr;
     std::string path_;
     bool loop_ = false;
-    bool midiLoops_ = false;  // the MIDI tune playing now starts again when it ends
     int track_ = -1;
     DWORD chimeStarted_ = 0;
     bool loaded_ = false;

@@ -33,7 +33,6 @@ namespace {
 std::atomic<QMRCMainWindow*> g_mainWindow{nullptr};
 
 const UINT_PTR kGameEndTimer = 1;
-const UINT_PTR kCloseRetryTimer = 2;
 
 }  // namespace
 
@@ -235,18 +234,10 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         }
         return 0;
     }
-    case MM_MCINOTIFY:
-        sound_.OnMidiNotify(message.wParam, message.lParam);
-        return 1;
     case WM_TIMER:
         if (message.wParam == kGameEndTimer) {
             KillTimer(hwnd, kGameEndTimer);
             ShowGameEnd();
-            return 1;
-        }
-        if (message.wParam == kCloseRetryTimer) {
-            KillTimer(hwnd, kCloseRetryTimer);
-            CloseRequest();
             return 1;
         }
         return 0;
@@ -299,12 +290,10 @@ void QMRCMainWindow::OnCloseBox() {
 
 void QMRCMainWindow::CloseRequest() {
     if (AttackInProgress()) {
-        // The attack runs to its end first. During a computer turn the rules interrupt it
-        // then and ask for the close again; otherwise the close is tried again shortly.
-        if (!thinkProgress_.Window()) {
-            SetTimer(hwnd, kCloseRetryTimer, 200, nullptr);
-            return;
-        }
+        // The attack runs to its end first, and nothing else happens now. During a computer
+        // turn the rules interrupt it then and ask for the close again; the user's own attack
+        // ends in a moment, and the user closes again once it has.
+        if (!thinkProgress_.Window()) return;
         if (starter_->Host().Commands().State().attack.Defer(QMRCAttackRequests::kInterruptAndClose)) return;
         // The attack ended meanwhile: the close goes on now.
     }
@@ -336,7 +325,6 @@ void QMRCMainWindow::CloseRequest() {
 
 void QMRCMainWindow::OnDestroy() {
     KillTimer(hwnd, kGameEndTimer);
-    KillTimer(hwnd, kCloseRetryTimer);
     if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;
     BattleAnimationShutdown();  // its panes and draw thread go with the main window
     sound_.Close();

@@ -50,8 +50,9 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     const bool busy = state_.mapClickBusy || state_.mapDragBusy;
     const bool selecting = SelectingAutoMove();  // the phase stays until the order is set
     const int phase = starter_->Host().Turn().phase;
-    if (id == IDM_RULE_INFO && running && state_.CanUserActNow() && UserCanAct() && IsDebugModeEnabled() &&
-        (GetKeyState(VK_SHIFT) & 0x8000)) {
+    // The developer's way into the rules in force; the menu offers the item only while a
+    // game runs and no computer turn plays on.
+    if (id == IDM_RULE_INFO && IsDebugModeEnabled() && (GetKeyState(VK_SHIFT) & 0x8000)) {
         EditRunningRules();
         return 1;
     }

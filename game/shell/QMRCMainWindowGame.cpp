@@ -84,8 +84,9 @@ bool QMRCMainWindow::NewGame(int) {
         }
         state_.ClearGameHeader();
         if (!SetUpChosenGame(hwnd, state_, newGameChoice_)) continue;
-        // Briefing: declining it goes back to the choice of game.
-        if (RunBriefing(*this, false)) break;
+        // A plain map has had its say in the map settings list; a scenario or campaign
+        // comes with its briefing, and declining it goes back to the choice of game.
+        if (newGameChoice_.kind == NewGameKindMap || RunBriefing(*this, false)) break;
     }
     const int kind = newGameChoice_.kind == NewGameKindCampaign ? TurnState::kKindCampaign
                      : newGameChoice_.kind == NewGameKindMap    ? TurnState::kKindMap

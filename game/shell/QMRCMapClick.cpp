@@ -28,6 +28,21 @@ const uint16_t kMarksRange = 0x000B;
 const int kSideBuilding = 200;
 const uint16_t kMarksAutoMoveRoute = kMarkAutoRoute | kMarkAutoLegEnd;
 
+// What the player is told of an own troop, clicked or chosen, that cannot act. One that has
+// acted says so only when chosen from the list: on the map its mark says it.
+const char* CannotActText(TroopActBlock block, bool chosenFromList) {
+    switch (block) {
+        case TroopActBlock::Acted:
+            return chosenFromList ? "この部隊は行動済みです。" : nullptr;
+        case TroopActBlock::EnemyOnHex:
+            return "敵部隊が同じヘックスにいるため、この部隊は行動できません。\n"
+                   "先に敵部隊をこのヘックスから排除してください。";
+        case TroopActBlock::HeldByCarrier:
+            return "搭載している部隊がこのヘックスに降ろせないため、この部隊は行動できません。";
+        default:
+            return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -180,6 +195,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     if (commands.Availability().CanTroopAct(code, index, false) || HasOtherCarrier(commands.Values(), code, index))
         return true;
     peers_.ShowPanelTroop(code, index);
+    if (const char* text = CannotActText(commands.Availability().WhyTroopCannotAct(code, index), candidates.size() > 1))
+        Ask(text, "注意", MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -64,6 +64,7 @@ TEST_F(MapSettingListTest, DayAndNightShowTheirKindAndOnlyATurningDayShowsPeriod
         {1000, 1, "夜のみ", nullptr, nullptr},
         {3, 0, "昼夜", " 昼夜ﾀｰﾝ：3", "開始時間：昼"},
         {5, 1, "昼夜", " 昼夜ﾀｰﾝ：5", "開始時間：夜"},
+        {1200, 0, "昼夜", " 昼夜ﾀｰﾝ：1", "開始時間：昼"},  // 1000 or more reads 1
     };
     for (const DayNightCase& c : cases) {
         SCOPED_TRACE(c.shown + std::string(" ") + std::to_string(c.period));

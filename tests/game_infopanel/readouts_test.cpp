@@ -89,7 +89,7 @@ TEST(StockColourTest, QuarterIsRedHalfIsOrange) {
 
 TEST_F(ReadoutsTest, LiveMembersAreColouredByTheirShare) {
     TroopRecord& troop = Troop(ownSide, ownIndex);
-    const int maximum = state->FindWeapon(troop.weaponId)->members;
+    const int maximum = troop.GetMemberComplement();  // the troop's own full count
     ASSERT_GE(maximum, 4);
     struct Case {
         int live;

@@ -57,6 +57,33 @@ protected:
     FakeToolHost host;
 };
 
+// The palette is 176 x 224 pixels, its shadow included: the face, and at its right and bottom
+// an 8-pixel shadow of which every other pixel shows what lies beneath (the troop command
+// window's shape).
+TEST_F(ToolWindowTest, ThePaletteIs176By224WithACheckeredSeeThroughShadow) {
+    QMRCToolWindow* tool = Open();
+    RECT client = {};
+    GetClientRect(tool->hwnd, &client);
+    EXPECT_EQ(176, client.right);
+    EXPECT_EQ(224, client.bottom);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, GetWindowRgn(tool->hwnd, region));
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {0, 0, true},     {167, 215, true},  // the face's corners
+        {168, 0, false},  {175, 7, false},   // above the right shadow
+        {168, 8, true},   {169, 8, false},   // the right shadow, x + y even only
+        {0, 216, false},  {7, 223, false},   // left of the bottom shadow
+        {8, 216, true},   {9, 216, false},  {175, 223, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.inside, PtInRegion(region, c.x, c.y) != 0) << c.x << "," << c.y;
+    DeleteObject(region);
+    EXPECT_TRUE(GetWindowLongA(tool->hwnd, GWL_STYLE) & WS_CLIPCHILDREN);
+}
+
 TEST_F(ToolWindowTest, CurrentZoomIsPressedAndCannotBeClicked) {
     host.cell = 48;
     QMRCToolWindow* tool = Open();

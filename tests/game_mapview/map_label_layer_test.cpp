@@ -90,11 +90,11 @@ TEST_P(MapLabelLayerTest, TheCapitalsNameLiesAboveTheHexesAroundIt) {
     }
 }
 
-// Every stroke of the name is outlined all round, so that the text stays readable over the
-// pictures of the capital and the troops beneath it: no pixel beside a stroke is left as the
-// map had it. (The capital's own map label, drawn beneath the name, is taken away here: the
-// star marks of a victory label keep their side colour without an outline.)
-TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
+// Every stroke of the name has its shadow one pixel down and right and one pixel up and
+// left: no such pixel is left as the map had it. The other diagonals are not shadowed, so
+// some of them keep the map's picture. (The capital's own map label, drawn beneath the name,
+// is taken away here: the star marks of a victory label keep their side colour.)
+TEST_P(MapLabelLayerTest, EveryStrokeIsShadowedDownRightAndUpLeft) {
     tankId = state->GetWeaponAt(0).id;
     SurroundCapitalWithTroops();
     state->mapContents.planes.Occupancy(kCapitalColumn, kCapitalRow)->label = 0;
@@ -107,17 +107,20 @@ TEST_P(MapLabelLayerTest, EveryStrokeIsOutlined) {
         const std::vector<size_t> white = LabelPixels();
         ASSERT_GT(white.size(), 20u) << "the label shows";
         const std::vector<uint32_t> labelled = view->ReadPixels();
-        int open = 0;
-        for (size_t i : white) {
-            const int x = static_cast<int>(i % kWidth), y = static_cast<int>(i / kWidth);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (x + dx < 0 || y + dy < 0 || x + dx >= kWidth || y + dy >= kHeight) continue;
-                    const size_t q = static_cast<size_t>((y + dy) * kWidth + x + dx);
-                    if (!IsNameColour(labelled[q]) && labelled[q] == bare[q]) ++open;
-                }
-        }
-        EXPECT_EQ(0, open) << "pixels beside a stroke left as the map drew them";
+        // Pixels at (dx, dy) from a stroke that the label left as the map drew them.
+        auto open = [&](int dx, int dy) {
+            int count = 0;
+            for (size_t i : white) {
+                const int x = static_cast<int>(i % kWidth) + dx, y = static_cast<int>(i / kWidth) + dy;
+                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+                const size_t q = static_cast<size_t>(y * kWidth + x);
+                if (!IsNameColour(labelled[q]) && labelled[q] == bare[q]) ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(0, open(+1, +1)) << "down and right";
+        EXPECT_EQ(0, open(-1, -1)) << "up and left";
+        EXPECT_GT(open(+1, -1) + open(-1, +1), 0) << "the other diagonals are not shadowed";
     }
 }
 

@@ -92,9 +92,9 @@ TEST_P(MapViewTest, NightAndFogTakeTheirOwnTiles) {
         << "its neighbours stay lit";
 }
 
-// A hex of land type 0 (no land) shows the empty hex drawn beyond the map's edge, although its
-// image number is the plain's.
-TEST_P(MapViewTest, AHexWithoutLandShowsTheEmptyHex) {
+// A hex of land type 0 (no land) shows the tile of its cell's image number, as every other
+// hex does: not the empty hex drawn beyond the map's edge.
+TEST_P(MapViewTest, AHexWithoutLandShowsItsCellsTile) {
     view->SetOrigin(40, 30);
     const int column = 44, row = 33;  // open land away from troops and buildings
     MapCellRecord& cell = *state->mapContents.planes.Cell(column, row);
@@ -111,16 +111,17 @@ TEST_P(MapViewTest, AHexWithoutLandShowsTheEmptyHex) {
     const uint32_t empty = (GetRValue(fill) << 16) | (GetGValue(fill) << 8) | GetBValue(fill);
 
     const POINT p = view->Geometry().HexToPoint(column, row);
-    auto middleIsEmpty = [&](const std::vector<uint32_t>& pixels) {
-        int other = 0;
+    auto middle = [&](const std::vector<uint32_t>& pixels) {
+        std::vector<uint32_t> band;
         for (int y = p.y + 12; y < p.y + 20; ++y)
-            for (int x = p.x + 12; x < p.x + 20; ++x) other += PixelAt(pixels, x, y) != empty;
-        return other == 0;
+            for (int x = p.x + 12; x < p.x + 20; ++x) band.push_back(PixelAt(pixels, x, y));
+        return band;
     };
-    EXPECT_FALSE(middleIsEmpty(FullPicture())) << "the land's own picture";
+    const std::vector<uint32_t> own = middle(FullPicture());
+    ASSERT_NE(std::vector<uint32_t>(own.size(), empty), own) << "the tile differs from the empty hex";
     const uint8_t land = cell.landType;
     cell.landType = 0;
-    EXPECT_TRUE(middleIsEmpty(FullPicture()));
+    EXPECT_EQ(own, middle(FullPicture())) << "the same tile";
     cell.landType = land;
 }
 

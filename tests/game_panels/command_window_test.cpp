@@ -183,6 +183,19 @@ TEST_F(PanelsTest, EndActionMovesTheTroopAndClosesThePalette) {
     EXPECT_EQ(nullptr, Palette());
 }
 
+// The palette's buttons paint themselves: the palette's own painting leaves them out.
+TEST_F(PanelsTest, ThePaletteClipsItsButtons) {
+    AddTroop(0, kTank, 4, 4);
+    ActionPhase();
+    Click(4, 4);
+    Click(4, 4);
+    ASSERT_NE(nullptr, Palette());
+    const LONG style = GetWindowLongA(Palette(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_CLIPCHILDREN);
+    EXPECT_TRUE(style & WS_CLIPSIBLINGS);
+    EXPECT_TRUE(style & WS_POPUP);
+}
+
 TEST(CommandPaletteRegion, TheShadowIsACheckerboardAtTheRightAndBottom) {
     HRGN region = QMRCTroopCommandWindow::CreateShadowRegion(176, 236);
     ASSERT_NE(nullptr, region);

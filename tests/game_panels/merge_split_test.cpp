@@ -3,10 +3,34 @@
 // ammunition; cancel changes nothing.
 #include "panels_fixture.h"
 
+#include <cstdio>
+#include <string>
+
+#include "game/info/QMRCTroopListBox.h"
 #include "game/panels/QMRCMemberTransferDialog.h"
+#include "game/panels/QMRCPanelCanvas.h"
+#include "game/panels/QMRCPanelReadouts.h"
+#include "game/presentation/QMRCPhaseDialogs.h"
+#include "game/rules/turn/QMRCPhaseWindows.h"
 #include "gamedata/RuleSwitchId.h"
 
 namespace {
+
+// The texts the info panel's troop readout draws, by their top-left corner.
+class TextCanvas : public QMRCPanelCanvas {
+public:
+    void Text(const RECT& box, const std::string& text, COLORREF colour, QMRCTextAlign) override {
+        if (box.left == x && box.top == y) found = text, foundColour = colour;
+    }
+    void Cell(QMRCPanelSheet, const RECT&, int, int, bool) override {}
+    void UnitIcon(int, int, int, int) override {}
+    void HexPicture(int, int, int, int) override {}
+    void Picture(const std::string&, const RECT&) override {}
+
+    int x = 0, y = 0;
+    std::string found;
+    COLORREF foundColour = 0;
+};
 
 void ClickControl(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -122,6 +146,47 @@ TEST_F(MergeSplitTest, SplittingMakesANewTroopWithTheChosenMembers) {
     EXPECT_EQ(5, split->column);
     EXPECT_EQ(700, split->experience);
     EXPECT_EQ(members - 1, state->GetTroop(0, acting)->CountMembers());
+}
+
+// After a split each part's full member count is what it took along: the info panel's
+// "/N" and colours, the troop list's colours and the fill window's "/N" all count against
+// it, as the troop detail window does, and not against the weapon's members per troop.
+TEST_F(MergeSplitTest, AfterASplitEveryReadoutCountsAgainstThePartsOwnFullCount) {
+    const int members = tank.membersPerTroop;
+    const int acting = AddTank(4, 4, members, 100, 0, 6);
+    const int before = state->mapContents.troops.GetUsedCount(0);
+    ActionPhase();
+    StartCommand(kCommandSplit, MapTargetMode(kCommandSplit));
+    AnswerDialog(std::vector<int>(12, QMRCMemberTransferDialog::kToLeft), 1);  // one member goes
+    Click(5, 4);
+    ASSERT_EQ(before + 1, state->mapContents.troops.GetUsedCount(0));
+    QMRCGameMapBoard board(*state, *starter);
+    const QMRCPanelReadouts readouts(*state, starter->Host().Turn(), board);
+    struct Part {
+        const char* name;
+        int index, live;
+    } const parts[] = {{"the part that stays", acting, members - 1}, {"the new part", before, 1}};
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        const TroopRecord& troop = *state->GetTroop(0, part.index);
+        ASSERT_EQ(part.live, troop.CountMembers());
+        ASSERT_EQ(part.live, troop.GetMemberComplement()) << "the full count the detail window shows";
+        char full[8];
+        std::snprintf(full, sizeof full, "/%2d", part.live);
+        TextCanvas over;
+        over.x = 184, over.y = 292;
+        ASSERT_TRUE(readouts.DrawTroop(over, 0, part.index));
+        EXPECT_EQ(full, over.found);
+        TextCanvas live;
+        live.x = 172, live.y = 292;
+        ASSERT_TRUE(readouts.DrawTroop(live, 0, part.index));
+        EXPECT_EQ(QMRCPanelColour::White, live.foundColour) << "a full troop";
+        EXPECT_EQ(0, TroopListMembersLevel(troop)) << "black in the troop list";
+        QMRCFillRequest request;
+        request.country = 0;
+        request.troop = part.index;
+        EXPECT_EQ(part.live, QMRCFillPhaseDialog::FiguresOf(*state, request).fullMembers);
+    }
 }
 
 }  // namespace

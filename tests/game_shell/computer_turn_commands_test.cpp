@@ -331,4 +331,22 @@ TEST_F(ComputerTurnTest, ACloseDuringAnAttackIsDeferredToItsEnd) {
     EXPECT_TRUE(prompts.Prompts().empty());  // nothing asked yet
 }
 
+// A close during the user's own attack (no computer turn) is not kept for later: nothing
+// else happens, neither now nor once the attack has ended; the user closes again then.
+TEST_F(ComputerTurnTest, ACloseDuringTheUsersAttackDoesNothing) {
+    state->gameRunning = true;
+    state->waitingForUser = true;
+    Turn().phase = PhaseAction;
+    SetAttack(true);
+    SendMessageA(mainHwnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(QMRCAttackRequests::kNone, Attack().Pending()) << "nothing is deferred";
+    EndAttack();
+    // A retry would ask whether to save (an unanswered prompt fails the test) well within this.
+    PumpUntil([] { return false; }, 1000);
+    EXPECT_TRUE(prompts.Prompts().empty());
+    EXPECT_TRUE(IsWindow(mainHwnd));
+    EXPECT_TRUE(state->gameRunning);
+    state->waitingForUser = false;
+}
+
 }  // namespace

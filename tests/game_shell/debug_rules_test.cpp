@@ -52,12 +52,15 @@ TEST_F(DebugRulesTest, ShiftWithTheSwitchEditsTheRunningRulesOnOk) {
         bool confirm;
         bool dialog;
         bool changed;
+        bool busy = false;  // no troop can act now: a click is being worked
     };
     const Case cases[] = {
         {"switch and Shift, OK", true, true, true, true, true},
         {"switch and Shift, cancelled", true, true, false, true, false},
         {"no Shift", true, false, true, false, false},
         {"switch off", false, true, true, false, false},
+        // The developer's command needs nothing of the game but the switch and the key.
+        {"switch and Shift while no troop can act, OK", true, true, true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +84,9 @@ TEST_F(DebugRulesTest, ShiftWithTheSwitchEditsTheRunningRulesOnOk) {
                 return 1;
             });
         HoldShift(c.shift);
+        state->mapClickBusy = c.busy;
         SendMessageA(mainHwnd, WM_COMMAND, IDM_RULE_INFO, 0);
+        state->mapClickBusy = false;
         HoldShift(false);
         EXPECT_EQ(prompted + (c.dialog ? 1 : 0), prompts.Prompts().size());
         EXPECT_EQ(c.changed ? !zoc : zoc, state->GetActiveRules().Get(RuleSwitchId::Zoc) != 0);

@@ -136,6 +136,43 @@ TEST_F(PlayTest, NewGameFromTheMenuRunsToTheUsersActionPhase) {
     EXPECT_EQ(IDD_SAVE_CONFIRM, prompts.Prompts().back().templateId);
 }
 
+// A plain map says what it prescribes in the map settings list, and its game starts from
+// there: no briefing window follows (a map has no briefing of its own).
+TEST_F(PlayTest, ANewGameOnAPlainMapShowsOnlyTheMapSettingsList) {
+    OpenMainWindow();
+    std::string newGamePath;
+    swCSettings("NewGamePath").ReadString(newGamePath);
+    struct Restore {
+        std::string path;
+        ~Restore() { swCSettings("NewGamePath").WriteString(path.c_str()); }
+    } restore{newGamePath};
+    swCSettings("NewGamePath").WriteString((GameFolder() + "map").c_str());
+    bool chosen = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        ClickControl(d, QMRCNewGameDialog::KindMap);
+        int entry = QMRCNewGameDialog::FirstEntry;
+        while (entry <= QMRCNewGameDialog::LastEntry && ControlText(d, entry) != "bay32.v2m") ++entry;
+        EXPECT_LE(entry, QMRCNewGameDialog::LastEntry) << "bay32.v2m is not listed";
+        if (entry > QMRCNewGameDialog::LastEntry) return 0;
+        FocusControl(d, entry);
+        chosen = true;
+        ClickControl(d, QMRCNewGameDialog::StartButton);
+        return 1;
+    });
+    prompts.Push(1);  // the map settings list: start
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
+    ASSERT_TRUE(chosen);
+    std::vector<int> shown;
+    for (const RecordedPrompt& p : prompts.Prompts()) shown.push_back(p.templateId);
+    EXPECT_EQ((std::vector<int>{QMRCNewGameDialog::kTemplate, IDD_MAP_SETTING_LIST}), shown);
+    EXPECT_TRUE(state->gameRunning);
+    if (state->gameRunning) {
+        prompts.Push(IDNO);
+        EXPECT_TRUE(CloseAndWait());
+    }
+}
+
 TEST_F(PlayTest, TheTurnEndsByMenuAndByAccelerator) {
     OpenMainWindow();
     StartScenario();

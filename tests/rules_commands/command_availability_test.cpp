@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_world.h"
+#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 
 namespace {
 
@@ -231,6 +232,42 @@ TEST_F(CommandAvailability, ArmsAreExchangedNextToAnOwnSupplier) {
     EXPECT_FALSE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
     w->Add(0, 30, 3, 4);
     EXPECT_TRUE(checks.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false));
+}
+
+// A building rearms a troop in an arm exchange only for its own country (an ally's only with
+// rule 42), and with storage on only when it can take the troop in afterwards: an enemy troop
+// standing on a capital must not end up stored in it.
+TEST(CommandAvailabilityBuildings, ABuildingRearmsOnlyItsCountrysTroopsAndOnlyWithRoomForThem) {
+    struct Case {
+        const char* name;
+        int country;
+        bool alliedWithOwner, alliesRearm, full, available;
+    } const cases[] = {
+        {"the owner's troop", 0, false, false, false, true},
+        {"an enemy's troop", 1, false, false, false, false},
+        {"an ally's troop, rule 42 off", 1, true, false, false, false},
+        {"an ally's troop, rule 42 on", 1, true, true, false, true},
+        {"the owner's troop, no room left", 0, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        QMRCCommandAvailability checks{w->values, kPhaseAction};
+        TroopWeapon& tank = w->W(kTank);
+        tank.modes[1] = tank.modes[0];
+        w->game.lands[kCapital].ammunitionSupplyMask = 1 << kCraftGround;
+        w->game.rules.Set(RuleSwitchId::Storage, 1);
+        const int capital = w->AddBuilding(4, 4, kCapital, 0);
+        w->map.buildings[capital].flags |= BuildingRecord::kOnOwnersSupplyLine;
+        w->game.countries[0].allianceMask = static_cast<uint8_t>(c.alliedWithOwner ? 0x03 : 0x01);
+        w->game.countries[1].allianceMask = static_cast<uint8_t>(c.alliedWithOwner ? 0x03 : 0x02);
+        w->game.rules.Set(RuleSwitchId::AmmunitionAtAllies, c.alliesRearm ? 1 : 0);
+        if (c.full)
+            for (auto& slot : w->map.buildings[capital].storage) slot = {9, 0};  // six civilians stored
+        const int t = w->Add(c.country, kTank, 4, 4);
+        EXPECT_EQ(c.available, checks.CanDoCommand(c.country, t, 4, 4, kCommandExchangeArms, false));
+        EXPECT_EQ(c.available, IsArmExchangeBuilding(w->values, c.country, t, 4, 4));
+    }
 }
 
 }  // namespace

@@ -480,9 +480,12 @@ def panel_under():
     return cv
 
 
-def palette_bg(w, h):
-    cv = Canvas(w, h, fill=PANEL)
-    backdrop(cv, 0, 0, w, h)
+def palette_bg(w, h, shadow=8):
+    """A floating palette's face: the panel in all but the last `shadow` pixels to the right and
+    at the bottom, which are its drop shadow (the window's shape lets every other pixel of it
+    show the map beneath)."""
+    cv = Canvas(w, h, fill=rgb(8, 10, 12))
+    backdrop(cv, 0, 0, w - shadow, h - shadow)
     return cv
 
 

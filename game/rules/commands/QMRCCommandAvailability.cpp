@@ -70,6 +70,15 @@ bool QMRCCommandAvailability::CanTroopAct(int country, int index, bool evenIfAct
     return answer;
 }
 
+TroopActBlock QMRCCommandAvailability::WhyTroopCannotAct(int country, int index) const {
+    if (CanTroopAct(country, index, false)) return TroopActBlock::None;
+    const TroopRecord* t = values_.Map().troops.GetTroop(country, index);
+    if (!t) return TroopActBlock::None;
+    if (t->HasFlag(TroopRecord::kActed)) return TroopActBlock::Acted;
+    if (country < 8 && EnemyShares(country, index)) return TroopActBlock::EnemyOnHex;
+    return t->HasFlag(TroopRecord::kCarried) ? TroopActBlock::HeldByCarrier : TroopActBlock::None;
+}
+
 bool QMRCCommandAvailability::CanDropFromCarrier(int country, int index) const {
     TroopRecord* t;
     TroopWeapon w;

@@ -9,6 +9,10 @@
 
 typedef uint32_t CommandMask;
 
+// Why a troop may not act now: it has acted, an enemy shares its hex (it is in a building or
+// aboard a carrier there), or its carriers cannot set it down where they are.
+enum class TroopActBlock { None, Acted, EnemyOnHex, HeldByCarrier };
+
 inline CommandMask CommandMaskOf(CommandKind kind) { return CommandMask(1) << kind; }
 
 class QMRCCommandAvailability {
@@ -19,6 +23,8 @@ public:
     void SetPhase(int phase) { phase_ = phase; }
 
     bool CanTroopAct(int country, int index, bool evenIfActed) const;
+    // The reason CanTroopAct (without evenIfActed) answers false; None when it answers true.
+    TroopActBlock WhyTroopCannotAct(int country, int index) const;
     bool CanDoCommand(int country, int index, int column, int row, CommandKind kind, bool moving) const;
     CommandMask GetCommandMask(int country, int index, int column, int row, bool moving) const;
     CommandMask GetCommandMaskInPlace(int country, int index, int column, int row) const;

@@ -1,5 +1,6 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 
+#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {
@@ -342,10 +343,7 @@ int QMRCCommandTargets::ListArmExchangeSources(std::vector<HexPos>& list, int co
         const int c = h.second.column, r = h.second.row;
         bool source = false;
         if (h.first == 6) {
-            const BuildingRecord* building = values_.Map().GetHexBuilding(c, r);
-            LandTraits land;
-            source = building && values_.Game().GetLandTraits(building->landType, land) &&
-                     (land.ammunitionSupplyMask >> weapon.craftCategory & 1);
+            source = IsArmExchangeBuilding(values_, country, index, c, r);
             std::vector<HexStackEntry> entries;
             values_.Occupancy().ListHexTroops(c, r, entries);
             values_.Occupancy().ListBuildingTroops(c, r, entries);
