@@ -229,7 +229,7 @@ TEST_F(LegacyImportTest, ScenarioFormats) {
     EXPECT_EQ(21, doc->CellA(0, 0)->land);         // land 21 + river: 17, then mapped back to 21
     EXPECT_EQ(2, doc->CellA(0, 0)->river >> 6);
     EXPECT_EQ(kCapital, doc->CellA(1, 0)->land);
-    EXPECT_EQ(4342 + 1, doc->CellA(1, 0)->product);
+    EXPECT_EQ(4757, doc->CellA(1, 0)->product);
     BuildingRecord asTheGameReadsIt = {};
     asTheGameReadsIt.weapon = 739;  // the same old number, read by the game from a map
     EXPECT_EQ(asTheGameReadsIt.GetProductId(), doc->CellA(1, 0)->product);
@@ -357,8 +357,8 @@ TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
         int id;  // 0: no pair
     } cases[] = {
         {kSibling, 0, 6},      {kSibling, 1, 7},      {kSibling, 2, 23},       {kSibling, 3, 67},
-        {kSibling, 4, 77},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
-        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1006, 4796},
+        {kSibling, 4, 77},     {kSibling, 5, 86},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
+        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1007, 4796}, {kPrevious, 1006, 0},
         {kPrevious, 1009, 3887}, {kRealtime, 1, 7},   {kRealtime, 2, 23},      {kRealtime, 3, 24},
         {kRealtime, 4, 67},    {kRealtime, 1007, 4796}, {kRealtime, 0, 0},
         {kPrevious, 10, 0},    {kPrevious, 16, 0},    {kPrevious, 69, 0},      {kPrevious, 98, 0},
