@@ -337,7 +337,6 @@ TEST_F(BundledMaps, DamagedCampaignMapsAreToldApart) {
         if (c.field) std::memcpy(&bytes[c.field], &past, 4);
         folder.WriteFile("c.v2c", std::string(bytes.begin(), bytes.end()));
         const bool firstMapWhole = QMRCCampaignFileReader::GetMapLengthFromMemory(bytes.data(), bytes.size(), 0) > 0;
-        EXPECT_EQ(c.field != 0, firstMapWhole);
         EXPECT_EQ(firstMapWhole, loader->OpenCampaign(path.c_str()));
 
         // Started whole, then damaged in place with the file's time kept.

@@ -278,7 +278,7 @@ TEST_F(BuildingWork, AMissileThatBreaksABridgeKillsTheTroopOnIt) {
     w->map.buildings[b].durability = 1;
     w->W(kMissile).unitClass = 34;
     const int own = w->Add(0, kTank, 4, 4);  // the missile's country's own troop, same index
-    const int m = w->Add(100, kMissile, 4, 4, 1, 50);
+    const int m = w->Add(100, kMissile, 6, 4, 1, 50);  // the missile's own hex is elsewhere
     ASSERT_EQ(own, m);
     Act(0, m);
     w->building.DoDestroy(4, 4, true);

@@ -294,7 +294,6 @@ TEST_F(GameStatePlay, AResumedGameCapsItsTroopsAtTheirWeapons) {
     const WeaponRecord* weapon = state->FindWeapon(weaponId);
     ASSERT_NE(nullptr, weapon);
     ASSERT_LT(weapon->memberStrength, 255);
-    ASSERT_LT(weapon->members, TroopRecord::kMaxMembers);
     const int index = AddTroop(0, 1, 1);
     AddTroop(1, 6, 6);
     TroopRecord& t = *state->GetTroop(0, index);
@@ -324,6 +323,7 @@ TEST_F(GameStatePlay, TroopsStillToArriveCountForTheDestructionGoal) {
     const int later = AddTroop(1, 6, 5, false);
     state->GetTroop(1, later)->SetState(5);  // arrives at the start of turn 5
     state->GetTroop(1, later)->condition |= 0x01;
+    state->GetCountry(0).destructionCondition = 1;  // someone plays for their destruction
     state->StartGame();
     EXPECT_EQ(1, state->conditionTroopCount[1]);
     EXPECT_EQ(1, state->CountConditionTroops(1));

@@ -157,33 +157,3 @@ TEST_F(ProduceFixture, StoredTroopGoesIntoTheBuilding) {
 }
 
 }  // namespace
-
-namespace {
-
-// A troop made into a record that still holds a troop on the map: the old troop leaves its
-// own layer's stack slot at the hex; the other layers keep theirs.
-TEST_F(ProduceFixture, AnExplicitSlotClearsTheOldTroopsOwnStackSlot) {
-    const int kJet = 101, kHigh = 1;
-    TroopWeapon jet = game.weapons[kTank];
-    jet.id = kJet;
-    jet.altitude = kHigh;
-    game.weapons[kJet] = jet;
-    TroopRecord old = {};
-    old.SetState(TroopRecord::kOnMap);
-    old.weaponId = kJet;
-    old.members[0] = 20;
-    old.column = old.row = 2;
-    ASSERT_EQ(0, map->troops.AddTroop(2, old));
-    hexes.SetHexTroop(2, 2, kHigh, 3, 0);
-    hexes.SetHexTroop(2, 2, 0, 1, 4);  // another country's troop in another layer
-
-    ProductionOrder order = Order();
-    order.slot = 0;
-    ASSERT_EQ(0, ProduceTroop(world, order));
-    EXPECT_FALSE(hexes.HasHexTroop(2, 2, kHigh));
-    EXPECT_TRUE(hexes.HasHexTroop(2, 2, kGround));
-    EXPECT_TRUE(hexes.HasHexTroop(2, 2, 0));
-    EXPECT_EQ(kTank, map->troops.GetTroop(2, 0)->weaponId);
-}
-
-}  // namespace

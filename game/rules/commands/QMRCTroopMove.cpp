@@ -425,13 +425,15 @@ void FightAmbushOn(QMRCCombatValues& values, QMRCCommandState& state, QMRCAttack
     pair.side[1].known = 1;
     if (values.Host().Board().IsHumanSide(code))
         values.Host().Windows().ShowEventNotice(kNoticeAmbush, code, noticeIndex);
-    attack.ExecuteAttack();
+    // Where the troop stands, taken before the attack, which may clear a destroyed record.
     const TroopRecord* troop = values.Map().troops.GetTroop(code, index);
-    if (troop && troop->CountMembers() == 0) {
-        MapCellRecord* cell = values.Map().planes.Cell(troop->column, troop->row);
-        const int layer = values.Game().GetWeaponLayer(troop->weaponId);
-        if (cell && layer >= 0 && layer < 8) cell->layerMarks |= static_cast<uint8_t>(1 << layer);
-    }
+    if (!troop) return;
+    MapCellRecord* cell = values.Map().planes.Cell(troop->column, troop->row);
+    const int layer = values.Game().GetWeaponLayer(troop->weaponId);
+    attack.ExecuteAttack();
+    troop = values.Map().troops.GetTroop(code, index);
+    if ((!troop || troop->CountMembers() == 0) && cell && layer >= 0 && layer < 8)
+        cell->layerMarks |= static_cast<uint8_t>(1 << layer);
 }
 }  // namespace
 
