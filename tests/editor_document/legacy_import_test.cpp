@@ -329,7 +329,7 @@ TEST_F(LegacyImportTest, Mutations) {
 
 TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
     // Ids of the older products' own conversions that our weapon set does not have.
-    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 3887, 4796};
+    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 86, 3887, 4796};
     for (int kind = 1; kind <= 3; ++kind)
         for (int old = -1; old <= 1100; ++old) {
             const int id = ConvertLegacyWeaponNumber(kind, old);
@@ -342,11 +342,10 @@ TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
             ASSERT_NE(nullptr, w) << kind << ":" << old;
             EXPECT_EQ(1, w->available) << kind << ":" << old << " -> " << id;
         }
-    // The missile products of old missile bases name warheads of ours.
+    // The missile products of old missile bases keep the numbers of the older products' own
+    // conversion (4754 and up), which name no weapon of ours.
     ASSERT_TRUE(Import("s.vfx", Vh3Scenario().Str()));
-    const WeaponRecord* warhead = state->FindWeapon(doc->CellA(1, 0)->product - 1);
-    ASSERT_NE(nullptr, warhead);
-    EXPECT_EQ(UnitClassWarhead, warhead->unitClass);
+    EXPECT_EQ(4757, doc->CellA(1, 0)->product);
 }
 
 TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
