@@ -204,7 +204,6 @@ void QMRCGameLoader::ClearScenarioData(LoadWrites writes) {
     loaded_.pictures[1].clear();
     loaded_.turnStats.clear();
     loaded_.history.Clear();
-    loaded_.userWeaponBlock.clear();
     std::memset(loaded_.turnState, 0, sizeof loaded_.turnState);
     loaded_.SetTurnWord(TurnState::kTurnCounter, 1);
     loaded_.SetTurnWord(TurnState::kCurrentSide, 8);
@@ -381,8 +380,8 @@ bool QMRCGameLoader::FinishScenarioLoad() {
     return true;
 }
 
-// Within one page of code (about 650 bytes): the loop runs once per troop.
-HEXFRONT_ONE_PAGE_LOOP(1024) void QMRCGameLoader::FitTroopsToWeapons() {
+// Within one page of code (about 1,000 bytes): the loop runs once per troop.
+HEXFRONT_ONE_PAGE_LOOP(2048) void QMRCGameLoader::FitTroopsToWeapons() {
     for (int side = 0; side < 9; ++side)
         for (int i = 0; i < map_.troops.GetUsedCount(side); ++i) {
             TroopRecord* t = map_.troops.GetTroop(side, i);
@@ -393,6 +392,13 @@ HEXFRONT_ONE_PAGE_LOOP(1024) void QMRCGameLoader::FitTroopsToWeapons() {
                 if (m >= w->members) t->members[m] = 0;
                 else if (t->members[m] > w->memberStrength) t->members[m] = w->memberStrength;
             }
+            // The mode applied again: its ammunition (the transform target's when larger) and fuel.
+            const int mode = t->weaponMode < WeaponModeCount ? t->weaponMode : 0;
+            const WeaponRecord* target = w->transformTarget ? game_.FindWeapon(w->transformTarget - 1) : nullptr;
+            t->weaponMode = static_cast<uint8_t>(mode);
+            for (int a = 0; a < ArmamentSlotCount; ++a)
+                t->ammo[a] = std::max(w->modes[mode].ammunition[a], target ? target->modes[mode].ammunition[a] : uint8_t(0));
+            t->fuel = w->modes[mode].fuel;
             t->memberComplement = static_cast<uint8_t>(t->CountMembers());
         }
 }

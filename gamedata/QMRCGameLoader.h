@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
 
     // Saved games: a failure to write is shown (unless quiet) and leaves any earlier
     // file whole.
-    bool WriteSaveGame(const char* path, bool remember, bool quiet = false);
+    bool WriteSaveGame(const char* path, bool remember, bool quiet = false, std::exception_ptr* failure = nullptr);
     bool ReadSaveGame(const char* path);
     // The two steps of ReadSaveGame: read and check the file (a refusal is shown, nothing
     // changes), then put the checked game on the board.
@@ -73,6 +74,9 @@ public:
     void NumberMapLabels();
     void PlaceTroops(bool placementOnly);
     int GetEffectiveLandType(const MapCellRecord& cell) const;
+    // At a game's start (the map settings chosen): the music file name of every playing
+    // country whose anthem number is 50 or more, kept with the game for its resumption.
+    void StoreAnthemFiles();
     // True when every troop of countries 0-7 uses an available weapon of the table.
     bool AllTroopWeaponsKnown() const;
 
@@ -117,6 +121,8 @@ private:
     void PutSightBits(const SaveGameSections& sections);
     void FitTroopsToWeapons();
     void RestrictAlliances();
+    // The numbers of StoreAnthemFiles found again from their names (0 when the file is gone).
+    void FindAnthemFiles();
     int LandKind(int landType) const;
     std::vector<ScenarioLandInfo> LandInfos() const;
 

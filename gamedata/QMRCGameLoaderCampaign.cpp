@@ -25,12 +25,10 @@ bool LastWriteTime(const char* path, FILETIME& out) {
 }
 
 // Reads the campaign file and takes out its record and one map, or fails without a trace.
-// A file with any damaged map is refused whole: a campaign that cannot be played to its end
-// is not started.
+// Only that map has to be whole: a damaged later map stops the campaign when it is reached.
 bool ReadCampaignMap(const char* path, CampaignRecord* record, int map, std::vector<uint8_t>& image) {
     std::vector<uint8_t> file;
     if (!TryReadWholeFile(path, file)) return false;
-    if (QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size()) >= 0) return false;
     int length = QMRCCampaignFileReader::GetMapLengthFromMemory(file.data(), file.size(), map);
     if (length <= 0) return false;
     image.assign(length, 0);
@@ -53,8 +51,6 @@ bool QMRCGameLoader::CheckCampaignFile(const char* path) const {
     std::vector<uint8_t> file;
     if (!ReadChosenFile(path, file)) return false;
     const char* fault = QMRCCampaignFileReader::FileFault(file.data(), file.size());
-    if (!fault && QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size()) >= 0)
-        fault = "キャンペーンのマップが途中で切れているか、その位置や大きさが壊れています。";
     CampaignRecord record;
     std::vector<uint8_t> map0;
     if (!fault && !ReadCampaignMap(path, &record, 0, map0))

@@ -1,4 +1,6 @@
 // Saved games: the game as the sections of the saved-game file, and back.
+#include <windows.h>
+
 #include <cstring>
 
 #include "framework/swError.h"
@@ -114,7 +116,6 @@ void QMRCGameLoader::GameSections(SaveGameSections& s) const {
                                   SaveGameFile::kCountries * SaveGameFile::kProductionTypeSize};
     if (s.IsCampaign())
         s.campaignPool = SaveBytes{game_.campaignPool, game_.campaignPoolCount * sizeof(TroopRecord)};
-    s.userWeaponBlock = SaveBytes{loaded_.userWeaponBlock.data(), loaded_.userWeaponBlock.size()};
 }
 
 // Within one page of code (about 1,400 bytes): the loop runs once per hex and layer.
@@ -294,11 +295,14 @@ void QMRCGameLoader::PutFittingSections(const SaveGameSections& s) {
     std::memset(game_.campaignPool, 0, QMRCGameState::TroopSlotCount * sizeof(TroopRecord));
     if (s.campaignPool.size) std::memcpy(game_.campaignPool, s.campaignPool.data, s.campaignPool.size);
 
-    loaded_.userWeaponBlock.assign(s.userWeaponBlock.data, s.userWeaponBlock.data + s.userWeaponBlock.size);
     PlaceTroops(true);
+    // The territory borders of every hex, which closed borders and the border lines read, are
+    // not saved: they are worked out again as for a new game.
+    map_.planes.ResetAllCells();
+    FindAnthemFiles();
 }
 
-bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) {
+bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet, std::exception_ptr* failure) {
     try {
         SaveGameSections sections;
         GameSections(sections);
@@ -316,7 +320,10 @@ bool QMRCGameLoader::WriteSaveGame(const char* path, bool remember, bool quiet) 
             }
         }
     } catch (const swCError& error) {
-        if (!quiet) error.Show(nullptr, nullptr);
+        if (failure)
+            *failure = std::current_exception();
+        else if (!quiet)
+            error.Show(nullptr, nullptr);
         return false;
     }
     if (remember) loaded_.lastSavePath = path;
@@ -332,6 +339,8 @@ bool QMRCGameLoader::ReadSaveGame(const char* path) {
 bool QMRCGameLoader::CheckSaveGame(const char* path, QMRCCheckedSaveGame& out) const {
     std::vector<uint8_t>& bytes = out.bytes;
     std::vector<uint8_t> historyBytes;
+    // A save that is not there is false without a word; one that cannot be read is told.
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return false;
     if (!ReadChosenFile(path, bytes)) return false;
     std::string companion = SaveGameFile::GetHistoryFileName(path, game_.IsSimpleMode());
     if (!companion.empty() && !ReadCompanionFile(companion.c_str(), historyBytes)) return false;

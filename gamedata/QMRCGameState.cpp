@@ -77,6 +77,7 @@ void QMRCGameState::Initialize() {
         MakeDataPath(path, folder, DataKindRoot);
         EnsureFolder(path.c_str());
     }
+    LoadBgmList();  // a country's music (anthem number 50 and up) is an entry of this list
 }
 
 void QMRCGameState::AllocateTables() {

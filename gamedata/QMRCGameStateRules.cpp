@@ -42,8 +42,7 @@ void QMRCGameState::LoadRuleFiles() {
 void QMRCGameState::SaveRuleFile(int set) {
     if (set < 0 || set >= RuleSetCount) return;
     const RuleSetRecord& rules = ruleSets[set];
-    // The file is named by the preset number; a set that is no preset has no file.
-    if (rules.rules.preset >= RuleSetCount) return;
+    // The file is named by the set's preset number, whatever it is.
     char name[32];
     std::snprintf(name, sizeof name, "class%d.rul", rules.rules.preset);
     std::string path;

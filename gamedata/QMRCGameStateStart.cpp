@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/swThread.h"
+#include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameStart.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -104,6 +105,8 @@ void QMRCGameState::StartGame() {
                     slot.side = slot.index = 0;  // its table is already empty
                     continue;
                 }
+                // Civilians are no country's loss: they stay in a building whose owner left.
+                if (ownerGone && side >= CountryCount) continue;
                 if (ownerGone || !IsAllied(owner, side)) {
                     RemoveStoredTroop(side, slot.index);
                     slot.side = slot.index = 0;
@@ -149,6 +152,7 @@ void QMRCGameState::StartGame() {
         }
         CountSideConditionTroops();
         UpdateHqAndCapitalMasks();
+        QMRCGameLoader(*this, loadedGame).StoreAnthemFiles();
     }
 }
 
@@ -159,7 +163,7 @@ void QMRCGameState::CountSideConditionTroops() {
     for (int side = 0; side <= CountryCount; ++side)
         for (int i = 0; i < mapContents.troops.GetUsedCount(side); ++i) {
             const TroopRecord* t = mapContents.troops.GetTroop(side, i);
-            if (!t || !t->IsOnMap()) continue;
+            if (!t || t->IsEmpty()) continue;  // reinforcements still to come count too
             if (t->condition & kConditionTargetBits) ++conditionTroopCount[side];
             if (t->condition & kConditionGoal) goalMemberCount[side] += t->CountMembers();
         }
@@ -169,7 +173,7 @@ int QMRCGameState::CountConditionTroops(int side) const {
     int count = 0;
     for (int i = 0; i < mapContents.troops.GetUsedCount(side); ++i) {
         const TroopRecord* t = mapContents.troops.GetTroop(side, i);
-        if (t && t->IsOnMap() && (t->condition & kConditionTargetBits)) ++count;
+        if (t && !t->IsEmpty() && (t->condition & kConditionTargetBits)) ++count;
     }
     return count;
 }
@@ -178,7 +182,7 @@ void QMRCGameState::UpdateHqAndCapitalMasks() {
     for (int c = 0; c < CountryCount; ++c)
         for (int i = 0; i < mapContents.troops.GetUsedCount(c); ++i) {
             const TroopRecord* t = mapContents.troops.GetTroop(c, i);
-            const WeaponRecord* weapon = t && t->IsOnMap() ? FindWeapon(t->weaponId) : nullptr;
+            const WeaponRecord* weapon = t && !t->IsEmpty() ? FindWeapon(t->weaponId) : nullptr;
             if (weapon && weapon->unitClass == UnitClassHeadquarters) {
                 hqCountryMask |= static_cast<uint8_t>(1 << c);
                 break;

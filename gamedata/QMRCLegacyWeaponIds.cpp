@@ -2,7 +2,7 @@
 
 // Older files numbered weapons by their own lists; these tables give each old number (as
 // key = number + 1) the weapon id that stands for it. The pairs the older products' own
-// conversions are known by come as they are, although their ids (6, 7, 23, 24, 67, 77,
+// conversions are known by come as they are, although their ids (6, 7, 23, 24, 67, 77, 86,
 // 3887, 4796) are none of ours: an old number that meets one is told to the user as having
 // no weapon of ours, never swapped for a guess. The other pairs stand each old number for a
 // weapon of its class in our set: table A (sibling) one per unit class, our western c*10+1;
@@ -10,7 +10,7 @@
 // from key 2. Old numbers 10, 16, 69, 98 and 99 of B and C, and 0 of C, have no pair.
 namespace {
 const LegacyWeaponPair TableA[] = {
-    {1, 6}, {2, 7}, {3, 23}, {4, 67}, {5, 77}, {6, 51}, {7, 61}, {8, 71}, {9, 81}, {10, 91},
+    {1, 6}, {2, 7}, {3, 23}, {4, 67}, {5, 77}, {6, 86}, {7, 61}, {8, 71}, {9, 81}, {10, 91},
     {11, 101}, {12, 111}, {13, 121}, {14, 131}, {15, 141}, {16, 151}, {17, 161}, {18, 171},
     {20, 191}, {21, 201}, {22, 211}, {23, 221}, {24, 231}, {25, 241}, {26, 251}, {27, 261},
     {28, 271}, {29, 281}, {30, 291}, {31, 301}, {32, 311}, {33, 321}, {34, 331}, {36, 351},
@@ -32,7 +32,7 @@ const LegacyWeaponPair TableB[] = {
     {90, 442}, {91, 451}, {92, 452}, {93, 461}, {94, 462}, {95, 471}, {96, 472}, {97, 481},
     {98, 482}, {101, 501}, {102, 502}, {103, 511}, {104, 512}, {105, 521}, {106, 522}, {107, 531},
     {108, 532}, {109, 541}, {110, 542}, {111, 551}, {112, 552}, {113, 561}, {114, 562},
-    {1007, 4796}, {1010, 3887},
+    {1008, 4796}, {1010, 3887},
 };
 const LegacyWeaponPair TableC[] = {
     {2, 7}, {3, 23}, {4, 24}, {5, 67}, {6, 21}, {7, 22}, {8, 31}, {9, 32}, {10, 41}, {12, 51},
@@ -70,9 +70,9 @@ int ConvertLegacyWeaponNumber(int kind, int oldNumber) {
 }
 
 int ConvertLegacyMissileProduct(int oldProduct) {
-    // 738-741: the cruise, tactical ballistic, submarine-launched and anti-ship missiles; 742-745
-    // the same four of the eastern lists; 746 a late ballistic missile.
-    static const int kWarheads[9] = {4341, 4342, 4343, 4344, 4341, 4342, 4343, 4344, 4342};
+    // Older versions numbered a missile base's missile 738-746; each number has its product id
+    // (weapon id + 1) in the numbering from 4000 on.
+    static const int kProducts[9] = {4754, 4757, 4758, 4759, 4761, 4762, 4763, 4764, 4765};
     if (oldProduct < 738 || oldProduct > 746) return 0;
-    return kWarheads[oldProduct - 738] + 1;
+    return kProducts[oldProduct - 738];
 }

@@ -5,7 +5,6 @@
 
 #include "framework/swError.h"
 #include "gamedata/QMRCFileRuns.h"
-#include "gamedata/QMRCUserWeaponBlock.h"
 
 using namespace SaveGameFile;
 
@@ -108,7 +107,6 @@ void ForEachHeldSection(Image& image, Sections& s, Visit visit) {
     visit(image.sightLayers, s.sightLayers);
     visit(image.productionTypes, s.productionTypes);
     visit(image.campaignPool, s.campaignPool);
-    visit(image.userWeaponBlock, s.userWeaponBlock);
     for (int side = 0; side < kSides; ++side) visit(image.troops[side], s.troops[side]);
     for (int c = 0; c < kCountries; ++c) visit(image.missiles[c], s.missiles[c]);
 }
@@ -221,7 +219,7 @@ void WriteSections(const SaveGameSections& s, Out& out, const std::function<void
     for (const SaveBytes* section :
          {&s.gameHeader, &s.scenarioHeader, &s.mapHeader, &s.turnState, &s.countries, &s.neutral, &s.rules,
           &s.cells, &s.randomPool, &s.buildings, &s.labels, &s.pillboxes, &s.changeMarkers, &s.turnStats,
-          &s.productionTypes, &s.campaignPool, &s.userWeaponBlock})
+          &s.productionTypes, &s.campaignPool})
         bytes += section->size;
     for (const auto& side : s.troops) bytes += side.size + 4;
     for (const auto& country : s.missiles) bytes += country.size + 4;
@@ -269,7 +267,6 @@ void WriteSections(const SaveGameSections& s, Out& out, const std::function<void
     out.Write(&s.viewRow, 2);
     WriteSized(out, kProductionTypeSize, s.productionTypes);
     if (s.IsCampaign()) WriteCounted(out, kTroopSize, s.campaignPool);
-    if (s.userWeaponBlock.size) out.Write(s.userWeaponBlock.data, s.userWeaponBlock.size);
 }
 
 }  // namespace
@@ -355,10 +352,7 @@ bool ReadSaveGameSections(QMRCByteReader& in, SaveGameSections& s) {
     std::memcpy(&s.viewRow, view.data + 2, 2);
     if (!ReadSized(in, kProductionTypeSize, kCountries, s, s.productionTypes)) return false;
     if (s.IsCampaign() && !ReadCounted(in, kTroopSize, kMaxTroops, s, s.campaignPool)) return false;
-    if (in.Remaining() == 0) return true;
-    std::vector<uint8_t>& block = s.Make(0);
-    if (!ReadUserWeaponBlock(in, block) || in.Remaining() != 0) return false;
-    s.userWeaponBlock = Span(block);
+    // Whatever follows is the user-weapon block, which the game takes nothing from.
     return true;
 }
 

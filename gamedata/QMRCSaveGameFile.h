@@ -82,7 +82,7 @@ struct SaveGameSections {
     SaveBytes destroyed[SaveGameFile::kCountries];
     SaveBytes sightLayers;  // with rule switch 3; none: the writer's caller fills them in
     int16_t viewColumn = 0, viewRow = 0;
-    SaveBytes productionTypes, campaignPool, userWeaponBlock;
+    SaveBytes productionTypes, campaignPool;
     // Sections made for these spans (a reader's records of another size, a writer's few
     // sections that the game does not hold as they are written); each keeps its place.
     std::vector<std::vector<uint8_t>> made;
@@ -116,7 +116,6 @@ struct SaveGameImage {
     int16_t viewColumn = 0, viewRow = 0;
     std::vector<uint8_t> productionTypes;  // 8 x 2534
     std::vector<uint8_t> campaignPool;     // a campaign game only
-    std::vector<uint8_t> userWeaponBlock;  // as read, when the file has one after its sections
 
     SaveGameImage();  // every fixed section zeroed at its size
 

@@ -7,6 +7,7 @@
 #include "framework/swError.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCRefusedBytes.h"
+#include "gamedata/QMRCUserWeaponBlock.h"
 
 using namespace ScenarioFile;
 
@@ -121,11 +122,18 @@ const char* QMRCScenarioReader::FileFault(const uint8_t* image, size_t size) {
     }
     // The writer closes a file with the offset of its (empty) extra block, the end of the
     // sections; older files may end with their last section.
+    // The offset in the last four bytes may also name a block of user weapons after the
+    // sections, which goes to the user-weapon block reader: a whole block is taken.
     const int64_t total = static_cast<int64_t>(size);
     if (total == end) return nullptr;
     int32_t closing = -1;
-    if (total == end + 4) std::memcpy(&closing, image + end, 4);
-    if (closing == end) return nullptr;
+    if (total >= end + 4) std::memcpy(&closing, image + total - 4, 4);
+    if (closing == end && total == end + 4) return nullptr;
+    if (closing == end && total > end + 4) {
+        QMRCByteReader in(image + end, static_cast<size_t>(total - 4 - end));
+        std::vector<uint8_t> block;
+        if (ReadUserWeaponBlock(in, block) && in.Remaining() == 0) return nullptr;
+    }
     return total < end + 4 ? "ファイルの終わりが欠けています（途中で切れています）。"
                            : "データの終わりのあとに余分なバイトがあります。";
 }

@@ -1,7 +1,7 @@
-// The block of user weapons that may follow a saved game's sections: the tag "QMRWPN01",
-// a count and one entry per weapon (its record, its armaments, its pictures and battle
-// animation data as embedded files). The game takes nothing from it; it checks the block
-// whole and keeps its bytes so that the game saves it again unchanged.
+// The block of user weapons that may follow a map's or scenario's sections, named by the
+// offset in the file's last four bytes: the tag "QMRWPN01", a count and one entry per weapon
+// (its record, its armaments, its pictures and battle animation data as embedded files). The
+// game takes nothing from it; a file whose extra bytes are no whole block is refused.
 #pragma once
 #include <cstdint>
 #include <vector>

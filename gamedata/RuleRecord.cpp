@@ -43,14 +43,12 @@ void ParseRuleText(const char* data, int size, RuleSetRecord& set) {
         } else {
             for (int i = 0; i < RuleSwitchCount; ++i) {
                 if (const char* v = ValueAfterKey(line, RuleSwitchKeys[i])) {
-                    // A value that is no number from 0 to 255 would wrap into some other
-                    // switch setting: the switch keeps what it had.
+                    // The decimal number the value starts with (text after it is not
+                    // read). No number, or one that is no byte and would wrap into some
+                    // other setting, leaves the switch as it was.
                     char* end = nullptr;
                     const long value = std::strtol(v, &end, 10);
-                    const char* rest = end;
-                    while (*rest == ' ' || *rest == '\t' || *rest == '\r') ++rest;
-                    if (end != v && *rest == '\0' && value >= 0 && value <= 255)
-                        set.rules.switches[i] = static_cast<uint8_t>(value);
+                    if (end != v && value >= 0 && value <= 255) set.rules.switches[i] = static_cast<uint8_t>(value);
                     break;
                 }
             }

@@ -141,15 +141,15 @@ void QMRCProductionDesk::SetPendingMode(int row, int mode) {
 }
 
 int QMRCProductionDesk::Produce(int weaponId, int machines, bool stored, int mode) {
-    const WeaponRecord* weapon = state_.FindWeapon(weaponId);
-    if (!weapon) return -1;
-    QMRCGameStateServices services(state_);
-    QMRCTroopRules troopRules(state_.mapContents, services);
-    ProductionWorld world{state_.mapContents, services.Occupancy(), troopRules, services,
-                          state_.GetCountry(country_), state_.turn, weapon->name,
-                          weapon->GetProductionTurns(), mode, nullptr};
-    ProductionOrder order{column_, row_, country_, weaponId, MachinesFor(weaponId, machines), stored, -1};
-    return ProduceTroop(world, order);
+    if (!state_.FindWeapon(weaponId)) return -1;
+    const int members = MachinesFor(weaponId, machines);
+    // The rules' own production: the history entry and the new troop's search area with it.
+    return state_.Rules().Ask(
+        [&](QMRCGameStateThreadHost& rules) {
+            return QMRCProductionRules(rules.State(), rules.Context())
+                .ProduceTroop(column_, row_, country_, weaponId, members, stored, -1, mode);
+        },
+        -1);
 }
 
 int QMRCProductionDesk::ProduceNow(int weaponId, int machines, ProductionRefusal& refusal) {

@@ -333,8 +333,6 @@ bool FillSavePreview(HWND dialog, const char* path) {
     SetText(dialog, SavePreviewLevel, GetLevelStars(header->difficulty));
     std::snprintf(text, sizeof text, "%d", header->turnLimit);
     SetText(dialog, SavePreviewTurnLimit, text);
-    std::snprintf(text, sizeof text, "サイズ：%d×%d", header->width, header->height);
-    SetText(dialog, SavePreviewSize, text);
     return true;
 }
 

@@ -229,7 +229,7 @@ TEST_F(LegacyImportTest, ScenarioFormats) {
     EXPECT_EQ(21, doc->CellA(0, 0)->land);         // land 21 + river: 17, then mapped back to 21
     EXPECT_EQ(2, doc->CellA(0, 0)->river >> 6);
     EXPECT_EQ(kCapital, doc->CellA(1, 0)->land);
-    EXPECT_EQ(4342 + 1, doc->CellA(1, 0)->product);
+    EXPECT_EQ(4757, doc->CellA(1, 0)->product);
     BuildingRecord asTheGameReadsIt = {};
     asTheGameReadsIt.weapon = 739;  // the same old number, read by the game from a map
     EXPECT_EQ(asTheGameReadsIt.GetProductId(), doc->CellA(1, 0)->product);
@@ -329,7 +329,7 @@ TEST_F(LegacyImportTest, Mutations) {
 
 TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
     // Ids of the older products' own conversions that our weapon set does not have.
-    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 3887, 4796};
+    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 86, 3887, 4796};
     for (int kind = 1; kind <= 3; ++kind)
         for (int old = -1; old <= 1100; ++old) {
             const int id = ConvertLegacyWeaponNumber(kind, old);
@@ -342,11 +342,10 @@ TEST_F(LegacyImportTest, EveryOldWeaponNumberIsOneOfOursOrNone) {
             ASSERT_NE(nullptr, w) << kind << ":" << old;
             EXPECT_EQ(1, w->available) << kind << ":" << old << " -> " << id;
         }
-    // The missile products of old missile bases name warheads of ours.
+    // The missile products of old missile bases keep the numbers of the older products' own
+    // conversion (4754 and up), which name no weapon of ours.
     ASSERT_TRUE(Import("s.vfx", Vh3Scenario().Str()));
-    const WeaponRecord* warhead = state->FindWeapon(doc->CellA(1, 0)->product - 1);
-    ASSERT_NE(nullptr, warhead);
-    EXPECT_EQ(UnitClassWarhead, warhead->unitClass);
+    EXPECT_EQ(4757, doc->CellA(1, 0)->product);
 }
 
 TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
@@ -357,8 +356,8 @@ TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
         int id;  // 0: no pair
     } cases[] = {
         {kSibling, 0, 6},      {kSibling, 1, 7},      {kSibling, 2, 23},       {kSibling, 3, 67},
-        {kSibling, 4, 77},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
-        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1006, 4796},
+        {kSibling, 4, 77},     {kSibling, 5, 86},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
+        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1007, 4796}, {kPrevious, 1006, 0},
         {kPrevious, 1009, 3887}, {kRealtime, 1, 7},   {kRealtime, 2, 23},      {kRealtime, 3, 24},
         {kRealtime, 4, 67},    {kRealtime, 1007, 4796}, {kRealtime, 0, 0},
         {kPrevious, 10, 0},    {kPrevious, 16, 0},    {kPrevious, 69, 0},      {kPrevious, 98, 0},

@@ -58,7 +58,6 @@ const HostileCase kCases[] = {
     {"save header size past the end", true, Make::Bytes, [](std::string& b) { PutInt32(b, 16, 0x7fff0000); },
      "途中で切れて"},
     {"folder named like a save", true, Make::Folder, nullptr, "フォルダです"},
-    {"missing save", true, Make::Missing, nullptr, "見つかりません"},
 };
 
 class HostileFilesTest : public DialogTest {
@@ -96,6 +95,15 @@ TEST_F(HostileFilesTest, EachIsRefusedByNameWithWhatIsWrongAndChangesNothing) {
         if (!ExpectRefusedByName(prompts, shown, path, c.says, c.make, onDisk)) continue;
         EXPECT_TRUE(before == Fingerprint(*state)) << "the game before it changed";
     }
+    // A saved game that is not there is false without a word.
+    QMRCNewGameChoice missing;
+    missing.resume = true;
+    missing.kind = NewGameKindMap;
+    missing.path = folder.Path("gone.v2s");
+    const size_t shown = prompts.Prompts().size();
+    EXPECT_FALSE(SetUpChosenGame(nullptr, *state, missing));
+    EXPECT_EQ(shown, prompts.Prompts().size());
+    EXPECT_TRUE(before == Fingerprint(*state));
     EXPECT_TRUE(goodSave == ReadBytes(savePath));
     EXPECT_EQ(0u, prompts.Pending());
 }

@@ -477,3 +477,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProductionModeTest, testing::ValuesIn(kModeCases
                          [](const testing::TestParamInfo<ModeCase>& info) { return std::to_string(info.index); });
 
 }  // namespace
+
+// A troop bought in the dialog is finished at once (no production turns): it has its history
+// entry of a finished production and sees around itself before the next turn, as the
+// computer's purchases do.
+TEST_F(ProductionTest, ABoughtTroopGetsItsHistoryEntryAndItsSearchArea) {
+    SetRules(false);
+    state->activeRules.Set(RuleSwitchId::LayeredSearch, 0);
+    state->GetCountry(0).funds = FullCost();
+    ASSERT_NE(nullptr, state->sightingMap);
+    state->sightingMap->ZeroLayer(0);  // nothing seen yet
+    ASSERT_FALSE(state->sightingMap->TestBit(0, kColumn + 1, kRow, 0));
+    const int before = state->loadedGame.history.Count();
+
+    QMRCProductionDesk desk(*state, kColumn, kRow);
+    ProductionRefusal refusal;
+    const int index = desk.ProduceNow(weaponId, 10, refusal);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(before + 1, state->loadedGame.history.Count());
+    const HistoryRecord& entry = *state->loadedGame.history.Get(before);
+    EXPECT_EQ(kHistoryProduced, entry.kind);
+    EXPECT_EQ(weaponId, entry.weapon0);
+    EXPECT_TRUE(state->sightingMap->TestBit(0, kColumn, kRow, 0));
+    EXPECT_TRUE(state->sightingMap->TestBit(0, kColumn + 1, kRow, 0));
+}

@@ -36,6 +36,8 @@ const ResultCase kCases[] = {
      false, false, 1},
     {"a computer's turn: the beaten user", {{C, 1, 5}, {U, 2, 101}, {N, 0, 0}}, false, 0, 0, 1, false, true, 2},
     {"no user: the first country taking part", {{N, 0, 0}, {C, 1, 5}, {C, 1, 101}}, false, 0, 1, 1, true, false, 0},
+    {"no user: the first country taking part, though beaten", {{N, 0, 0}, {C, 2, 101}, {C, 1, 5}}, false, 0, 9, 1,
+     false, true, 2},
     {"between turns: the first user by result", {{C, 1, 5}, {U, 1, 101}, {U, 1, 3}}, false, 0, 9, 2, true, false, 0},
     {"a campaign: the player's country, whoever acts", {{C, 1, 5}, {U, 1, 3}, {N, 0, 0}}, true, 1, 0, 1, true, false, 0},
     {"a campaign: a player out of the game has lost", {{C, 1, 5}, {U, 2, 3}, {N, 0, 0}}, true, 1, 0, 1, false, true, 2},

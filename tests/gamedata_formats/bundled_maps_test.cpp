@@ -9,6 +9,7 @@
 #include "gamedata/HexGeometry.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCByteStream.h"
+#include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCSaveGameFile.h"
 #include "support/temp_folder.h"
@@ -312,8 +313,9 @@ TEST_F(BundledMaps, ChangedCampaignFileStopsTheCampaign) {
     EXPECT_EQ(0, map->troops.CountTroops(0));  // the game is cleared
 }
 
-// A campaign with a map outside its file is not started; one damaged while it is played
-// (its write time kept) stops with a word about the damage, not about a missing file.
+// A campaign opens with its first map: a later map outside the file does not stop it from
+// starting. When play reaches a damaged map (its write time kept) the campaign stops with a
+// word about the damage, not about a missing file.
 TEST_F(BundledMaps, DamagedCampaignMapsAreToldApart) {
     TempFolder folder;
     const std::vector<uint8_t> whole = ReadGameFile("map\\three_bridges.v2c");
@@ -334,7 +336,8 @@ TEST_F(BundledMaps, DamagedCampaignMapsAreToldApart) {
         const int32_t past = 0x7fffffff;
         if (c.field) std::memcpy(&bytes[c.field], &past, 4);
         folder.WriteFile("c.v2c", std::string(bytes.begin(), bytes.end()));
-        EXPECT_FALSE(loader->OpenCampaign(path.c_str()));
+        const bool firstMapWhole = QMRCCampaignFileReader::GetMapLengthFromMemory(bytes.data(), bytes.size(), 0) > 0;
+        EXPECT_EQ(firstMapWhole, loader->OpenCampaign(path.c_str()));
 
         // Started whole, then damaged in place with the file's time kept.
         folder.WriteFile("c.v2c", std::string(whole.begin(), whole.end()));

@@ -10,6 +10,7 @@
 #include "framework/swBitmap.h"
 #include "game/pictures/QMRCGamePictures.h"
 #include "game_fixture.h"
+#include "image_edit.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCSaveGameFile.h"
@@ -243,10 +244,10 @@ TEST_F(GameStateFiles, DamagedFilesLeaveTheGameAsItWas) {
         EXPECT_EQ(c.prompts, CountedPrompts::count) << c.name;
         EXPECT_EQ(before, StateBytes()) << c.name;
     }
-    // A save that is not there is said so.
+    // A save that is not there is false without a word.
     CountedPrompts::count = 0;
     EXPECT_FALSE(state->ReadSaveGame(folder.Path("missing.v4s").c_str()));
-    EXPECT_EQ(1, CountedPrompts::count);
+    EXPECT_EQ(0, CountedPrompts::count);
     EXPECT_EQ(before, StateBytes());
 }
 
@@ -307,4 +308,67 @@ TEST_F(GameStateFiles, BattleAnimationTableIsMadeEmptyThenFilledForEveryWeapon) 
     for (int i = 0; i < state->GetWeaponCount(); ++i)
         EXPECT_NE(nullptr, state->clashreelUnits->Find(state->GetWeaponAt(i).id)) << state->GetWeaponAt(i).id;
     EXPECT_EQ(0, CountedPrompts::count);  // the game folder has no unitdata.dat yet: no error
+}
+
+// What a resumed game works out again from what was saved: the territory borders of every
+// hex (closed borders and the border lines read them), and each country's music by the file
+// name it had, wherever the music list now holds it.
+TEST_F(GameStateFiles, AResumedGameHasItsTerritoryBordersAndItsMusic) {
+    TempFolder folder;
+    ASSERT_TRUE(Open("map\\strait_crisis.v2s"));
+    QMRCMapPlanes& planes = state->mapContents.planes;
+    const int width = planes.Width(), height = planes.Height();
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            planes.Cell(column, row)->territory = static_cast<uint8_t>(column < width / 2 ? 1 : 2);
+    planes.ResetAllCells();
+    auto borders = [&] {
+        std::vector<uint8_t> masks;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) masks.push_back(planes.Occupancy(column, row)->territoryBorder);
+        return masks;
+    };
+    const std::vector<uint8_t> before = borders();
+    ASSERT_NE(0, planes.Occupancy(width / 2, 3)->territoryBorder);
+
+    std::vector<int> playing;
+    for (int c = 0; c < 8; ++c)
+        if (state->countries[c].TakesPart()) playing.push_back(c);
+    ASSERT_GE(playing.size(), 2u);
+    state->musicNames = {"march.mid", "storm.wav", "dawn.mid"};
+    state->countries[playing[0]].anthem = 51;  // storm.wav
+    state->countries[playing[1]].anthem = 52;  // dawn.mid
+    QMRCGameLoader(*state, state->loadedGame).StoreAnthemFiles();
+    state->turn = 4;
+    const std::string path = folder.Path("borders.v4s");
+    ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+
+    ASSERT_TRUE(Open("map\\bay32.v2m"));
+    state->musicNames = {"storm.wav", "march.mid"};  // dawn.mid is gone, the others moved
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    EXPECT_TRUE(before == borders());
+    EXPECT_EQ(50, state->countries[playing[0]].anthem);
+    EXPECT_EQ(0, state->countries[playing[1]].anthem);
+}
+
+// A scenario's troop comes in fitted to its weapon: its mode applied again, so that it holds
+// the mode's ammunition and fuel whatever the file stored.
+TEST_F(GameStateFiles, AScenarioTroopHoldsItsModesAmmunitionAndFuel) {
+    std::vector<uint8_t> image = ReadGameFile("map\\strait_crisis.v2s");
+    const ScenarioDirectoryRecord troops = HeaderOf(image).entries[ScenarioFile::kFirstTroops];
+    ASSERT_GT(troops.count, 0);
+    TroopRecord first;
+    std::memcpy(&first, image.data() + troops.offset, sizeof first);
+    const WeaponRecord* weapon = state->FindWeapon(first.weaponId);
+    ASSERT_NE(nullptr, weapon);
+    const int mode = first.weaponMode < WeaponModeCount ? first.weaponMode : 0;
+    ASSERT_GT(weapon->modes[mode].fuel + weapon->modes[mode].ammunition[0], 0);
+    first.fuel = 0;
+    std::memset(first.ammo, 0, sizeof first.ammo);
+    std::memcpy(image.data() + troops.offset, &first, sizeof first);
+
+    ASSERT_TRUE(state->LoadScenarioMemory(image.data(), image.size()));
+    const TroopRecord& loaded = *state->GetTroop(0, 0);
+    EXPECT_EQ(weapon->modes[mode].fuel, loaded.fuel);
+    EXPECT_EQ(weapon->modes[mode].ammunition[0], loaded.ammo[0]);
 }

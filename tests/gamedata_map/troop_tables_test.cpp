@@ -292,7 +292,7 @@ TEST(BuildingRecord, StorageAndProductIds) {
     EXPECT_EQ(5, b.CountStoredTroops());
 
     struct Case { uint16_t stored; int id; };
-    const Case cases[] = {{0, 0}, {738, 4342}, {741, 4345}, {742, 4342}, {746, 4343}, {747, 0},
+    const Case cases[] = {{0, 0}, {738, 4754}, {741, 4759}, {742, 4761}, {746, 4765}, {747, 0},
                           {737, 0}, {3999, 0}, {4000, 4000}, {4100, 4100}};
     for (const Case& c : cases) {
         b.weapon = c.stored;

@@ -202,7 +202,7 @@ TEST(LegacyExchange, OldNumbersBecomeWeaponsOfTheBundledSet) {
     state.Initialize();
     // Every pair of every table names a weapon of the set, or an id of the older products'
     // own conversions that the set does not have.
-    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 3887, 4796};
+    const std::set<int> notOurs = {6, 7, 23, 24, 67, 77, 86, 3887, 4796};
     for (int kind = 1; kind <= 3; ++kind) {
         int count = 0;
         const LegacyWeaponPair* table = GetLegacyWeaponTable(kind, count);

@@ -32,10 +32,13 @@ TEST(RuleText, KeysMatchOnlyWholeBeforeTheEqualsSign) {
     EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Search), 0);
 }
 
+// A switch takes the decimal number its value starts with; a value without one, or with one
+// that is no byte, leaves the switch as it was.
 TEST(RuleText, AValueThatIsNoByteLeavesTheSwitchAsItWas) {
     const struct { const char* text; int zoc; } cases[] = {
         {"ZOC=1\nZOC=1000\n", 1}, {"ZOC=1\nZOC=-1\n", 1}, {"ZOC=1\nZOC=x\n", 1},
-        {"ZOC=1\nZOC=2x\n", 1},   {"ZOC=1\nZOC=\n", 1},   {"ZOC=1\nZOC=255\n", 255},
+        {"ZOC=1\nZOC=2x\n", 2},   {"ZOC=1\nZOC=\n", 1},   {"ZOC=1\nZOC=255\n", 255},
+        {"ZOC=1\nZOC=3 ; three\n", 3},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse(c.text).rules.Get(RuleSwitchId::Zoc), c.zoc) << c.text;
 }
@@ -70,11 +73,16 @@ TEST(RuleFiles, WrittenByPresetAndReadBack) {
     EXPECT_EQ(back.rules.preset, 7);
     for (int i = 0; i < RuleSwitchCount; ++i) EXPECT_EQ(back.rules.switches[i], i % 3) << i;
 
-    state.GetRuleSet(2).rules.preset = CustomRulePreset;  // no preset: no file
+    // The file takes the set's preset number, whatever it is; a set index past the sets
+    // writes nothing.
+    state.GetRuleSet(2).rules.preset = 30;
     state.SaveRuleFile(2);
+    EXPECT_TRUE(folder.Exists("rule\\class30.rul"));
+    EXPECT_FALSE(folder.Exists("rule\\class2.rul"));
+    state.GetRuleSet(3).rules.preset = 40;
     state.SaveRuleFile(24);
     EXPECT_FALSE(folder.Exists("rule\\class24.rul"));
-    EXPECT_FALSE(folder.Exists("rule\\class2.rul"));
+    EXPECT_FALSE(folder.Exists("rule\\class40.rul"));
 
     state.SetRuleSetStrings(1, 7);
     EXPECT_EQ(state.GetRuleSet(1).name, "砂漠の嵐");

@@ -101,7 +101,7 @@ TEST_F(SavePreview, ASaveFillsThePreviewAndAWrongExtensionClearsIt) {
     EXPECT_EQ("マップ名：三日月湾", Text(SavePreviewMapName));
     EXPECT_EQ(GetLevelStars(1), Text(SavePreviewLevel));
     EXPECT_EQ("40", Text(SavePreviewTurnLimit));
-    EXPECT_EQ("サイズ：32×32", Text(SavePreviewSize));
+    EXPECT_EQ("サイズ：", Text(SavePreviewSize));
     const std::string info = Text(SavePreviewFileInfo);
     EXPECT_EQ(0u, info.find("日　付：")) << info;
     EXPECT_NE(std::string::npos, info.find("\r\nターン：5\r\n担　当：RED")) << info;

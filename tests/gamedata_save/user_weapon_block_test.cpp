@@ -1,5 +1,5 @@
-// The user-weapon block after a saved game's sections: kept byte for byte, refused when
-// damaged.
+// The user-weapon block: read whole or refused when damaged; after a map's sections it is
+// taken, after a saved game's it is not read.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,49 +68,59 @@ TEST(UserWeaponBlock, DamagedBlocksAreRefused) {
 
 class SavedGameWithBlock : public SavedGameTest {};
 
-TEST_F(SavedGameWithBlock, ASaveWithABlockLoadsAndSavesAgainUnchanged) {
+// A saved game is its sections: what follows them (a user-weapon block or anything else) is
+// not read, and the game saves its sections only.
+TEST_F(SavedGameWithBlock, BytesAfterASavesSectionsAreNotRead) {
     LoadMap("map\\bay32.v2m");
-    const QMRCRandomPool pool = state->randomPool;  // every map load draws a pool of its own
+    state->turn = 7;
     const std::string plain = folder.Path("plain.v4m");
     ASSERT_TRUE(state->WriteSaveGame(plain.c_str(), false));
     EXPECT_EQ(0u, Read(plain).find("VH2004VHE0000002"));
     EXPECT_EQ(std::string::npos, Read(plain).find("QMRWPN01"));  // the game writes none of its own
 
-    const std::string withBlock = folder.Path("block.v4m");
-    Write(withBlock, Read(plain) + SampleUserWeaponBlock());
-    ASSERT_TRUE(state->ReadSaveGame(withBlock.c_str()));
-    const std::string again = folder.Path("again.v4m");
-    ASSERT_TRUE(state->WriteSaveGame(again.c_str(), false));
-    EXPECT_EQ(Read(withBlock), Read(again));
-
-    // A map loaded afterwards brings no block of its own.
-    LoadMap("map\\bay32.v2m");
-    state->randomPool = pool;
-    ASSERT_TRUE(state->WriteSaveGame(again.c_str(), false));
-    EXPECT_EQ(Read(plain), Read(again));
-}
-
-TEST_F(SavedGameWithBlock, ADamagedBlockRefusesTheSaveAndKeepsTheGame) {
-    LoadMap("map\\bay32.v2m");
-    const std::string plain = folder.Path("plain.v4m");
-    ASSERT_TRUE(state->WriteSaveGame(plain.c_str(), false));
-    state->turn = 7;
-    const std::string before = folder.Path("before.v4m");
-    ASSERT_TRUE(state->WriteSaveGame(before.c_str(), false));
-
     struct Case { const char* what; std::string tail; } cases[] = {
-        {"cut block", SampleUserWeaponBlock().substr(0, 40)},
-        {"bytes after the block", SampleUserWeaponBlock() + "x"},
+        {"a whole block", SampleUserWeaponBlock()},
+        {"a cut block", SampleUserWeaponBlock().substr(0, 40)},
+        {"bytes after a block", SampleUserWeaponBlock() + "x"},
         {"no block at all", "garbage"},
     };
     for (const Case& c : cases) {
-        const std::string damaged = folder.Path("damaged.v4m");
-        Write(damaged, Read(plain) + c.tail);
-        prompts.Push(IDOK);  // the read error
-        EXPECT_FALSE(state->ReadSaveGame(damaged.c_str())) << c.what;
-        const std::string after = folder.Path("after.v4m");
-        ASSERT_TRUE(state->WriteSaveGame(after.c_str(), false));
-        EXPECT_EQ(Read(before), Read(after)) << c.what;
+        const std::string tailed = folder.Path("tailed.v4m");
+        Write(tailed, Read(plain) + c.tail);
+        LoadMap("map\\isles64.v2m");
+        ASSERT_TRUE(state->ReadSaveGame(tailed.c_str())) << c.what;
+        const std::string again = folder.Path("again.v4m");
+        ASSERT_TRUE(state->WriteSaveGame(again.c_str(), false));
+        EXPECT_EQ(Read(plain), Read(again)) << c.what;
     }
     EXPECT_EQ(0u, prompts.Pending());
+}
+
+// A map or scenario may end with a user-weapon block, named by the offset in its last four
+// bytes: a whole block goes to its reader and the map loads; anything else is refused.
+TEST_F(SavedGameWithBlock, AMapWithAWholeUserWeaponBlockLoads) {
+    const std::string map = Read(GameFolder() + "map\\bay32.v2m");
+    ASSERT_GT(map.size(), 4u);
+    int32_t end = 0;
+    std::memcpy(&end, map.data() + map.size() - 4, 4);
+    ASSERT_EQ(map.size() - 4, static_cast<size_t>(end));  // the writer's empty block
+    const std::string sections = map.substr(0, map.size() - 4);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    } const cases[] = {
+        {"a whole block", sections + SampleUserWeaponBlock() + Int32(end), true},
+        {"an empty block", sections + "QMRWPN01" + Int32(0) + Int32(end), true},
+        {"a cut block", sections + SampleUserWeaponBlock().substr(0, 40) + Int32(end), false},
+        {"a block and a byte more", sections + SampleUserWeaponBlock() + "x" + Int32(end), false},
+        {"no block", sections + "garbage" + Int32(end), false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder.Path("block.v2m");
+        Write(path, c.bytes);
+        if (!c.loads) prompts.Push(IDOK);  // the refusal
+        EXPECT_EQ(c.loads, state->LoadScenarioFile(path.c_str())) << c.what;
+        EXPECT_EQ(0u, prompts.Pending()) << c.what;
+    }
 }

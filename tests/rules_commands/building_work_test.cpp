@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,3 +268,43 @@ TEST_F(BuildingWork, OnlyTheBuildingsOwnVictoryLabelFlagsTheConditions) {
         }
     }
 }
+
+namespace {
+
+// A missile that breaks a bridge kills the ground troop on it whatever its index: the missile
+// is no troop of the map, so no troop there is spared as the attacker.
+TEST_F(BuildingWork, AMissileThatBreaksABridgeKillsTheTroopOnIt) {
+    const int b = w->AddBuilding(4, 4, kBridge, 1);
+    w->map.buildings[b].durability = 1;
+    w->W(kMissile).unitClass = 34;
+    const int own = w->Add(0, kTank, 4, 4);  // the missile's country's own troop, same index
+    const int m = w->Add(100, kMissile, 6, 4, 1, 50);  // the missile's own hex is elsewhere
+    ASSERT_EQ(own, m);
+    Act(0, m);
+    w->building.DoDestroy(4, 4, true);
+    EXPECT_EQ(1, w->map.buildings[b].destroyed);
+    EXPECT_TRUE(w->T(0, own).IsEmpty());
+    EXPECT_FALSE(w->occupancy.HasHexTroop(4, 4, 3));
+}
+
+// After a building notice the main window comes to the front when the battle was shown
+// through it (a computer's move, a missile), and only then.
+TEST_F(BuildingWork, ABuildingNoticeLeavesTheMainWindowInFrontAfterABattleByMessage) {
+    for (bool byMessage : {false, true}) {
+        w = MakeWorld();
+        w->game.human[0] = true;
+        w->game.options[kOptionShowBuildDialog] = 1;
+        w->state.battleByMessage = byMessage ? 1 : 0;
+        w->AddBuilding(4, 4, kPlain, 1);
+        const int t = w->Add(0, kInfantry, 4, 4);
+        Act(0, t);
+        w->building.DoOccupy();
+        std::vector<std::string>& shown = w->game.shown;
+        auto notice = std::find(shown.begin(), shown.end(), "building notice 3 owner 2");
+        ASSERT_NE(shown.end(), notice) << byMessage;
+        const bool front = notice + 1 != shown.end() && notice[1] == "main window to front";
+        EXPECT_EQ(byMessage, front);
+    }
+}
+
+}  // namespace

@@ -220,6 +220,7 @@ public:
         void ShowBuildingNotice(int kind, int, int, int, int ownerBefore) override {
             g.Note("building notice " + std::to_string(kind) + " owner " + std::to_string(ownerBefore));
         }
+        void BringMainWindowToFront() override { g.Note("main window to front"); }
         void ShowGameEndNotice(int c, int reason) override {
             g.Note("game end " + std::to_string(c) + " " + std::to_string(reason));
         }

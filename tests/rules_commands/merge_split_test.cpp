@@ -157,3 +157,23 @@ TEST_F(MergeSplit, AircraftIdleFreelyWhereTheyMaySetDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part split off into an ambush that wipes it out leaves the ambush mark of its layer on
+// the destination, as a troop that walked into it does.
+TEST_F(MergeSplit, APartWipedOutByAnAmbushLeavesTheAmbushMark) {
+    w->W(kTank).slots[0].targetValue[3] = 250;
+    const int t = w->Add(0, kInfantry, 4, 5, 2, 1);
+    const int ambusher = w->Add(1, kTank, 6, 5);
+    w->state.actingCountry = 0;
+    w->state.actingIndex = t;
+    w->state.ambushOfSplit = true;
+    w->state.ambusherCountry = 1;
+    w->state.ambusherIndex = ambusher;
+    EXPECT_EQ(-1, w->move.DoSplit(5, 5, 1, false, 0));
+    EXPECT_EQ(1 << 3, w->Cell(5, 5).layerMarks);
+    EXPECT_FALSE(w->occupancy.HasHexTroop(5, 5, 3));
+}
+
+}  // namespace

@@ -72,8 +72,14 @@ TEST_F(GameStatePlay, NewGameDropsWhatBelongsToCountriesLeftOut) {
     capital.row = 4;
     capital.storage[0].side = 1;
     capital.storage[0].index = static_cast<uint16_t>(stored);
+    // and civilians, who are no country's loss
+    int civilian = AddTroop(CivilianSide, 4, 4, false);
+    state->GetTroop(CivilianSide, civilian)->flags |= TroopRecord::kStored;
+    capital.storage[1].side = CivilianSide + 1;
+    capital.storage[1].index = static_cast<uint16_t>(civilian);
     state->mapContents.buildings.push_back(capital);
     state->mapContents.planes.Cell(4, 4)->landType = static_cast<uint8_t>(capitalLand);
+    capital.storage[1] = {};
     capital.owner = 2;  // country 1's capital stays
     capital.column = capital.row = 6;
     capital.storage[0] = {};
@@ -92,6 +98,8 @@ TEST_F(GameStatePlay, NewGameDropsWhatBelongsToCountriesLeftOut) {
     EXPECT_EQ(0, b.storage[0].side);
     EXPECT_TRUE(state->GetTroop(0, stored)->IsEmpty());
     EXPECT_EQ(5, state->GetCountry(0).membersLost);  // its live members
+    EXPECT_FALSE(state->GetTroop(CivilianSide, civilian)->IsEmpty());
+    EXPECT_EQ(CivilianSide + 1, b.storage[1].side);
     ASSERT_GE(state->specialLands.largeCity, 0);
     EXPECT_EQ(state->specialLands.largeCity, b.landType);
     EXPECT_EQ(state->specialLands.largeCity, state->mapContents.planes.Cell(4, 4)->landType);
@@ -274,6 +282,51 @@ TEST_F(GameStateDefeat, ACountryWithNoTroopOnTheMapIsAnnihilatedUnlessAllAreInPr
         EXPECT_EQ(c.result, state->GetCountry(1).result);
         EXPECT_EQ(c.producing ? 1 : 2, state->GetCountry(1).inGame);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A resumed game's troops keep no more than their weapons give now (a save made with other
+// weapon data): each member's strength at most the weapon's, no members past its count.
+TEST_F(GameStatePlay, AResumedGameCapsItsTroopsAtTheirWeapons) {
+    const WeaponRecord* weapon = state->FindWeapon(weaponId);
+    ASSERT_NE(nullptr, weapon);
+    ASSERT_LT(weapon->memberStrength, 255);
+    const int index = AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    TroopRecord& t = *state->GetTroop(0, index);
+    for (uint8_t& m : t.members) m = 255;
+    state->turn = 3;  // a saved game under way
+    state->phase = PhaseAction;
+    state->currentSide = 0;
+    state->loadedGame.mapHeader.turnLimit = 50;
+    starter.reset(new QMRCGameStarter(*state, windows));
+    responder.host = &starter->Host();
+    responder.userEndsPhases = false;
+    ASSERT_TRUE(starter->StartGame());
+    std::vector<int> members(t.members, t.members + TroopRecord::kMaxMembers);
+    starter->ResetForNewGame();
+    for (int m = 0; m < TroopRecord::kMaxMembers; ++m)
+        EXPECT_EQ(m < weapon->members ? weapon->memberStrength : 0, members[m]) << m;
+}
+
+}  // namespace
+
+namespace {
+
+// A reinforcement still to arrive exists: it counts for the destruction goal from the start.
+TEST_F(GameStatePlay, TroopsStillToArriveCountForTheDestructionGoal) {
+    AddTroop(0, 1, 1);
+    AddTroop(1, 6, 6);
+    const int later = AddTroop(1, 6, 5, false);
+    state->GetTroop(1, later)->SetState(5);  // arrives at the start of turn 5
+    state->GetTroop(1, later)->condition |= 0x01;
+    state->GetCountry(0).destructionCondition = 1;  // someone plays for their destruction
+    state->StartGame();
+    EXPECT_EQ(1, state->conditionTroopCount[1]);
+    EXPECT_EQ(1, state->CountConditionTroops(1));
 }
 
 }  // namespace

@@ -136,20 +136,20 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
              t.MarkTroops(kGreen, kDestructionTarget);
          },
          [](VictoryConditions& t) { std::memset(&t.FirstTroop(kGreen), 0, sizeof(TroopRecord)); }, blueSide, false},
-        // Nothing marked to destroy or to hold: the goal is not met, or a scenario whose author
-        // set it without targets would be won by its first country at the first check.
+        // Nothing marked to destroy or to hold: nothing is left between the country and its
+        // goal, so it is met (a scenario gives its targets labels and marks).
         {"no troop marked for destruction",
-         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, 0, false},
+         [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); }, none, blueSide, false},
         {"an enemy with marked troops but none counted at the start",
          [](VictoryConditions& t) { t.Conditions(kBlue, 0, 1, 0); },
-         [](VictoryConditions& t) { t.MarkTroops(kRed, kDestructionTarget); }, 0, false},
+         [](VictoryConditions& t) { t.MarkTroops(kRed, kDestructionTarget); }, blueSide, false},
         {"no victory target on the map",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 1, 0, 0);
              for (int c : {kRed, kGreen, kYellow}) t.Conditions(c, 0, 0, 0);
              t.ClearTargets();
          },
-         none, 0, false},
+         none, blueSide, false},
         {"no victory target, taking any",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 2, 0, 0);
@@ -164,7 +164,7 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
          },
          [](VictoryConditions& t) {
              int members = t.FirstTroop(kBlue).CountMembers();
-             t.state->GetCountry(kBlue).removedMembers = (members + 1) / 2;
+             t.state->sideCounters[0][kBlue] = static_cast<int16_t>((members + 1) / 2);
          },
          blueSide, false},
         {"less than half delivered",
@@ -175,9 +175,15 @@ TEST_F(VictoryConditions, AGameIsWonWhenTheSetConditionsAreMet) {
          },
          [](VictoryConditions& t) {
              int members = t.FirstTroop(kBlue).CountMembers();
-             t.state->GetCountry(kBlue).removedMembers = members / 2;
+             t.state->sideCounters[0][kBlue] = static_cast<int16_t>(members / 2);
          },
          0, false},
+        {"cargo that left with a delivered troop is no delivery",
+         [](VictoryConditions& t) {
+             t.Conditions(kBlue, 0, 0, 50);
+             t.FirstTroop(kBlue).condition |= kTransportTroop;
+         },
+         [](VictoryConditions& t) { t.state->GetCountry(kBlue).removedMembers = 1000; }, 0, false},
         {"one of two conditions met",
          [](VictoryConditions& t) {
              t.Conditions(kBlue, 1, 1, 0);
@@ -270,7 +276,7 @@ TEST_F(VictoryConditions, ACountryThatCanNoLongerDeliverItsTransportIsDefeated) 
         TroopRecord& goal = FirstTroop(kBlue);
         goal.condition |= kTransportTroop;
         state->StartGame();
-        state->GetCountry(kBlue).removedMembers = c.delivered;
+        state->sideCounters[0][kBlue] = static_cast<int16_t>(c.delivered);
         if (c.goalTroopLost) std::memset(&FirstTroop(kBlue), 0, sizeof(TroopRecord));
 
         QMRCTurnState turn;

@@ -46,6 +46,16 @@ int QMRCBuildingWork::LandKind(int landType) const {
     return values_.Game().GetLandTraits(landType, land) ? land.kind : -1;
 }
 
+namespace {
+// The building notice; a battle shown through the main window (a computer's move, a missile)
+// leaves the main window in front of it afterwards.
+void ShowNotice(QMRCCommandHost& host, const QMRCCommandState& state, int historyKind, int landType, int after,
+                int before, int ownerBefore) {
+    host.Windows().ShowBuildingNotice(historyKind, landType, after, before, ownerBefore);
+    if (state.battleByMessage) host.Windows().BringMainWindowToFront();
+}
+}  // namespace
+
 bool QMRCBuildingWork::NoticeFor(int country) const {
     QMRCCommandHost& host = values_.Host();
     return host.GetOption(kOptionShowBuildDialog) && host.Windows().IsMainWindowShown() && country >= 0 && country < 8 &&
@@ -172,7 +182,7 @@ void QMRCBuildingWork::DoOccupy() {
         host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, building->captureDurability, before,
                               building->owner, building->landType);
         if (NoticeFor(acting))
-            host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType, building->captureDurability,
+            ShowNotice(values_.Host(), state_, kHistoryOccupation, building->landType, building->captureDurability,
                                               before, building->owner);
         return;
     }
@@ -186,7 +196,7 @@ void QMRCBuildingWork::DoOccupy() {
     host.AddBuildingEvent(kHistoryOccupation, acting, state_.actingIndex, taken ? 0 : building->captureDurability,
                           before, building->owner, building->landType);
     if (NoticeFor(acting) || NoticeFor(formerOwner))
-        host.Windows().ShowBuildingNotice(kHistoryOccupation, building->landType,
+        ShowNotice(values_.Host(), state_, kHistoryOccupation, building->landType,
                                           taken ? 0 : building->captureDurability, before, building->owner);
     Diplomacy(formerOwner, column, row);
     GainExperienceShown(values_, acting, state_.actingIndex, &QMRCTroopRules::GainExperienceSupport);
@@ -206,6 +216,15 @@ void QMRCBuildingWork::KillGroundTroop(int column, int row) {
 void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
     MapCellRecord* cell = values_.Map().planes.Cell(column, row);
     if (!cell) return;
+    // The ground troop on a crossing that went. A missile is no troop of the map: none there
+    // is spared as the attacker, whatever its index.
+    auto killGroundTroop = [&](int c, int r) {
+        HexStackEntry entry;
+        if (!missile)
+            KillGroundTroop(c, r);
+        else if (values_.Occupancy().GetHexTroop(c, r, kGroundSlot, entry))
+            removal_.DetachAndDestroyTroop(entry.code, entry.index);
+    };
     QMRCCommandHost& host = values_.Host();
     const int acting = state_.actingCountry, code = ActingCode(missile), index = state_.actingIndex;
     const int damage = CalcDamage(missile);
@@ -221,7 +240,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         if (host.Board().IsHumanSide(acting) || (owner >= 0 && host.Board().IsHumanSide(owner))) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
             if (NoticeFor(acting) || NoticeFor(owner))
-                host.Windows().ShowBuildingNotice(kHistoryDestruction, building->landType, after, before, building->owner);
+                ShowNotice(values_.Host(), state_, kHistoryDestruction, building->landType, after, before, building->owner);
             if (after == 0) PlayDestroyedSound();
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
@@ -252,7 +271,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         building->destroyed = 1;
         if (wasIntact) host.UpdateStatsBuildingIncome(building->owner, building->landType, false);
         const int kind = LandKind(building->landType);
-        if (IsCrossing(kind)) KillGroundTroop(column, row);
+        if (IsCrossing(kind)) killGroundTroop(column, row);
         for (BuildingRecord::StorageSlot& slot : building->storage) {
             if (slot.side == 0) continue;
             removal_.DestroyTroop(slot.side - 1, slot.index);
@@ -289,7 +308,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
         UseAmmunition(missile);
         if (host.Board().IsHumanSide(acting)) {
             if (bombAnim) host.Windows().PlayBombardment(column, row);
-            if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(kHistoryDestruction, cell->landType, after, before, 0);
+            if (NoticeFor(acting)) ShowNotice(values_.Host(), state_, kHistoryDestruction, cell->landType, after, before, 0);
             if (after == 0) PlayDestroyedSound();
             if (after == 0 && bombAnim) host.Windows().PlayBombardment(column, row);
         }
@@ -302,7 +321,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
                 cell->river = m.formerRiver;
                 values_.Map().changeMarkers.erase(values_.Map().changeMarkers.begin() + marker);
                 cell->roadLinks = 0;
-                KillGroundTroop(column, row);
+                killGroundTroop(column, row);
             }
             GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
         } else if (after == 0) {
@@ -325,7 +344,7 @@ void QMRCBuildingWork::DoDestroy(int column, int row, bool missile) {
             TroopWeapon weapon;
             if (standing && values_.Game().GetTroopWeapon(standing->weaponId, weapon) &&
                 values_.GetMoveCost(column, row, weapon.moveType) == 0)
-                KillGroundTroop(column, row);
+                killGroundTroop(column, row);
         }
     }
     GainExperienceShown(values_, code, index, &QMRCTroopRules::GainExperienceSupport);
@@ -372,7 +391,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         building->durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, building->durability, before, building->owner, building->landType);
         if (NoticeFor(acting) || NoticeFor(building->owner - 1))
-            host.Windows().ShowBuildingNotice(historyKind, building->landType, building->durability, before, building->owner);
+            ShowNotice(values_.Host(), state_, historyKind, building->landType, building->durability, before, building->owner);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
         if (!reinforce && !building->IsIntact() && building->durability >= land.durability) {
             building->destroyed = 0;
@@ -393,7 +412,7 @@ void QMRCBuildingWork::Improve(int column, int row, bool reinforce) {
         const int before = *durability;
         *durability = static_cast<uint8_t>(std::max(before, std::min(limit, before + gain)));
         host.AddBuildingEvent(historyKind, acting, index, *durability, before, 0, type);
-        if (NoticeFor(acting)) host.Windows().ShowBuildingNotice(historyKind, type, *durability, before, 0);
+        if (NoticeFor(acting)) ShowNotice(values_.Host(), state_, historyKind, type, *durability, before, 0);
         GainExperienceShown(values_, acting, index, &QMRCTroopRules::GainExperienceSupport);
     }
     if (reinforce) values_.Troops().UseEngineerStock(acting, index, 1);

@@ -63,9 +63,12 @@ int ProduceTroop(ProductionWorld& world, const ProductionOrder& order) {
         index = troops.AddTroop(c, t);
         if (index < 0) return -1;
     } else {
+        // The troop the record held leaves its own stack slot, of its own weapon's layer.
         TroopRecord* old = troops.GetTroop(c, index);
-        if (old && old->IsOnMap() && !(old->flags & (TroopRecord::kCarried | TroopRecord::kStored)))
-            world.hexes.SetHexTroop(order.column, order.row, weapon.altitude, 0, 0);
+        TroopWeapon oldWeapon;
+        if (old && old->IsOnMap() && !(old->flags & (TroopRecord::kCarried | TroopRecord::kStored)) &&
+            game.GetTroopWeapon(old->weaponId, oldWeapon))
+            world.hexes.SetHexTroop(order.column, order.row, oldWeapon.altitude, 0, 0);
         if (troops.GetUsedCount(c) < index + 1) troops.SetUsedCount(c, index + 1);
         *troops.GetTroop(c, index) = t;
     }

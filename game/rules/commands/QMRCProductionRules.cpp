@@ -77,7 +77,7 @@ int QMRCProductionRules::CalcCost(int weaponId, int country, int members) const 
 }
 
 int QMRCProductionRules::ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored,
-                                      int slot) {
+                                      int slot, int mode) {
     const WeaponRecord* record = state_.FindWeapon(weaponId);
     if (!record || country < 0 || country >= CountryCount) return -1;
     QMRCRulesContext& game = game_;
@@ -90,7 +90,7 @@ int QMRCProductionRules::ProduceTroop(int column, int row, int country, int weap
                           state.turn,
                           record->name,
                           record->GetProductionTurns(),
-                          record->defaultMode,
+                          mode >= 0 ? mode : record->defaultMode,
                           [&game, &state](int c, int index) {
                               QMRCHistoryWriter(state.loadedGame.history).AddProductionDone(c, index);
                               const TroopRecord* troop = Troop(game, c, index);

@@ -26,8 +26,11 @@ public:
 
     // Produces a troop of the weapon with `members` members at the hex, paid from the
     // country's funds; stored: into the building there. slot -1 takes the first free
-    // record. The new troop's index, or -1 when nothing was produced.
-    int ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot);
+    // record; mode -1 gives the weapon's default mode. The new troop's index, or -1 when
+    // nothing was produced. A finished troop gets its history entry and, standing on the
+    // hex, its search area at once, whoever bought it.
+    int ProduceTroop(int column, int row, int country, int weaponId, int members, bool stored, int slot,
+                     int mode = -1);
 
     // The price of `members` members of a troop of the weapon for the country (a full troop
     // when members is the weapon's members per troop); -1 for an unknown weapon.

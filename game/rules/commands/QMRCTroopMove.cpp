@@ -407,26 +407,38 @@ void QMRCTroopMove::LeaveContainer(TroopRecord& troop, const HexPos& from, bool 
     if (paint) values_.Host().PaintTroopSearchArea(code, index);
 }
 
-void QMRCTroopMove::FightAmbush() {
-    QMRCCombatantPair& pair = state_.pair;
-    const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
+namespace {
+// The ambusher attacks the troop, which does not fire back; the ambush notice names
+// noticeIndex of the troop's country. A troop the ambush wiped out leaves the ambush mark
+// of its layer on its hex.
+void FightAmbushOn(QMRCCombatValues& values, QMRCCommandState& state, QMRCAttackSequence& attack, int code,
+                   int index, int noticeIndex) {
+    QMRCCombatantPair& pair = state.pair;
+    const TroopRecord* ambusher = values.Map().troops.GetTroop(state.ambusherCountry, state.ambusherIndex);
     if (!ambusher) return;
     pair = QMRCCombatantPair();
-    pair.SetAttackerAt(values_, state_.ambusherCountry, state_.ambusherIndex, ambusher->column, ambusher->row, false);
-    pair.SetDefender(values_, state_.actingCountry, state_.actingIndex);
-    pair.ChooseWeapons(values_);
-    pair.side[1].slot = -1;
-    pair.EstimateResults(values_);
+    pair.SetAttackerAt(values, state.ambusherCountry, state.ambusherIndex, ambusher->column, ambusher->row, false);
+    pair.SetDefender(values, code, index);
+    pair.ChooseWeapons(values);
+    pair.side[1].slot = -1;  // the ambushed troop does not fire back
+    pair.EstimateResults(values);
     pair.side[1].known = 1;
-    if (values_.Host().Board().IsHumanSide(state_.actingCountry))
-        values_.Host().Windows().ShowEventNotice(kNoticeAmbush, state_.actingCountry, state_.actingIndex);
-    attack_.ExecuteAttack();
-    TroopRecord* troop = Acting();
-    if (troop && troop->CountMembers() == 0) {
-        MapCellRecord* cell = values_.Map().planes.Cell(troop->column, troop->row);
-        const int layer = ActingLayer();
-        if (cell && layer >= 0 && layer < 8) cell->layerMarks |= static_cast<uint8_t>(1 << layer);
-    }
+    if (values.Host().Board().IsHumanSide(code))
+        values.Host().Windows().ShowEventNotice(kNoticeAmbush, code, noticeIndex);
+    // Where the troop stands, taken before the attack, which may clear a destroyed record.
+    const TroopRecord* troop = values.Map().troops.GetTroop(code, index);
+    if (!troop) return;
+    MapCellRecord* cell = values.Map().planes.Cell(troop->column, troop->row);
+    const int layer = values.Game().GetWeaponLayer(troop->weaponId);
+    attack.ExecuteAttack();
+    troop = values.Map().troops.GetTroop(code, index);
+    if ((!troop || troop->CountMembers() == 0) && cell && layer >= 0 && layer < 8)
+        cell->layerMarks |= static_cast<uint8_t>(1 << layer);
+}
+}  // namespace
+
+void QMRCTroopMove::FightAmbush() {
+    FightAmbushOn(values_, state_, attack_, state_.actingCountry, state_.actingIndex, state_.actingIndex);
 }
 
 bool QMRCTroopMove::CanLandHere(const TroopRecord& troop, const TroopWeapon& weapon) const {
@@ -822,22 +834,8 @@ int QMRCTroopMove::DoSplit(int column, int row, int members, bool fuelDoubled, i
     TroopRecord* part = values_.Map().troops.GetTroop(code, added);
     if (part->CountMembers() > 0 && values_.Rule(RuleSwitchId::Interception) && IsInterceptionHex(column, row, code, added))
         interception_.TryIntercept(code, added, kCommandSplit);
-    if (part->CountMembers() > 0 && state_.ambushOfSplit) {
-        const TroopRecord* ambusher = values_.Map().troops.GetTroop(state_.ambusherCountry, state_.ambusherIndex);
-        if (ambusher) {
-            QMRCCombatantPair& pair = state_.pair;
-            pair = QMRCCombatantPair();
-            pair.SetAttackerAt(values_, state_.ambusherCountry, state_.ambusherIndex, ambusher->column,
-                               ambusher->row, false);
-            pair.SetDefender(values_, code, added);
-            pair.ChooseWeapons(values_);
-            pair.side[1].slot = -1;
-            pair.EstimateResults(values_);
-            pair.side[1].known = 1;
-            if (values_.Host().Board().IsHumanSide(code)) values_.Host().Windows().ShowEventNotice(kNoticeAmbush, code, index);
-            attack_.ExecuteAttack();
-        }
-    }
+    // The ambush the walk left for the split: notice kind 6 names the troop that split.
+    if (part->CountMembers() > 0 && state_.ambushOfSplit) FightAmbushOn(values_, state_, attack_, code, added, index);
     BreakPactOnStep(troop->column, troop->row, column, row);
     part = values_.Map().troops.GetTroop(code, added);
     if (part->CountMembers() == 0) {

@@ -2,6 +2,7 @@
 // thread keeps the turn state of its own; a save copies it into the game state's
 // turn-state block first, and a start copies it back.
 #include <cstring>
+#include <exception>
 #include <mutex>
 
 #include "framework/swError.h"
@@ -9,6 +10,7 @@
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCTurnStateBlock.h"
 #include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -66,16 +68,23 @@ void QMRCGameStateThreadHost::TakeTurnFromGame() {
 
 bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember, bool quiet) {
     bool written;
+    std::exception_ptr failure;
     {
         // One save at a time: the thread's automatic saves and the user's save share the
         // turn-state block they copy the turn into.
         std::lock_guard<std::mutex> lock(saveMutex_);
         StoreTurnState();
-        written = state_.WriteSaveGame(path, remember, true);
+        written = QMRCGameLoader(state_, state_.loadedGame).WriteSaveGame(path, remember, true, &failure);
     }
     // Reported with the lock free: the message's own loop may let the thread run on to its
     // next automatic save, and a stop then waits for that thread.
-    if (!written && !quiet) swCFileError(swCFileError::Write, path).Show(nullptr, nullptr);
+    if (!written && !quiet && failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const swCError& error) {
+            error.Show(nullptr, nullptr);  // the error says itself what failed
+        }
+    }
     return written;
 }
 

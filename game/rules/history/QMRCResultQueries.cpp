@@ -33,8 +33,9 @@ int QMRCResultQueries::GetResultCountry() const {
             if (kind == wanted) return c;
         }
     }
+    // No user country: the first country that took part, also when it is out of the game now.
     for (int c = 0; c < CountryCount; ++c)
-        if (TakesPart(c)) return c;
+        if (countries_[c].player != PlayerNone) return c;
     return -1;
 }
 

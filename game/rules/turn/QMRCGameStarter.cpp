@@ -48,6 +48,8 @@ bool QMRCGameStarter::StartGame() {
     if (state_.turn <= 0) host_->Turn().currentCountry = NoCurrentCountry;
     host_->TakeCampaignState();
     QMRCRulesContext& context = host_->Context();
+    // A saved game's troops keep no more members, ammunition and fuel than their weapons now give.
+    if (state_.turn > 0) context.troopRules.ClampTroopsToWeapons();
     context.ClearDistanceCache();
     QMRCSupplyLines::ForgetWrittenHexes(context);  // the hexes hold what the loaded map brought
     if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);

@@ -12,10 +12,9 @@ enum ConditionState { kNotSet = 0, kUnmet = 1, kMet = 2 };
 }  // namespace
 
 int QMRCGameStateVictoryHost::DeliveredMembers(int side) const {
-    // A country's record counts what it delivered; the civilians' count is the first of
-    // the per-side counters.
-    if (side >= 0 && side < CountryCount) return state_.GetCountry(side).removedMembers;
-    return state_.sideCounters[0][CivilianSide];
+    // The members of the side's transport troops that reached their goals (the first of the
+    // per-side counters); troops that merely left the map with a delivered carrier are not among them.
+    return side >= 0 && side <= CivilianSide ? state_.sideCounters[0][side] : 0;
 }
 
 int QMRCGameStateVictoryHost::CalcVictoryThreshold(int country) const {
@@ -63,35 +62,29 @@ bool QMRCGameStateVictoryHost::CanStillMeetTransportGoal(int country) {
 
 bool QMRCGameStateVictoryHost::IsOccupationMet(int country, int mode) {
     QMRCMapContents& map = state_.mapContents;
-    bool anyTarget = false;
     for (int slot = 0; slot < map.planes.GetMapLabelCount(); ++slot) {
         const MapLabelRecord* label = map.planes.IsMapLabelUsed(slot) ? map.planes.GetMapLabel(slot) : nullptr;
         if (!label || !label->objective) continue;
         const BuildingRecord* b = map.GetHexBuilding(label->column, label->row);
         if (!b) continue;
-        anyTarget = true;
         const int owner = b->owner - 1;
         if (mode == 2 && owner == country && b->ownerAtStart != country + 1) return true;
         if (mode == 1 && (b->owner == 0 || (owner != country && !state_.IsAllied(country, owner)))) return false;
     }
-    // Holding every target needs a target to hold: a map without one wins nobody the game.
-    return mode == 1 && anyTarget;
+    // Mode 1: every target building is held, also when the map names none.
+    return mode == 1;
 }
 
 bool QMRCGameStateVictoryHost::IsDestructionMet(int country, int mode) const {
-    bool anyEnemy = false;
     for (int enemy = 0; enemy < CountryCount; ++enemy) {
         if (state_.IsAllied(country, enemy)) continue;
         const int threshold = state_.conditionTroopCount[enemy];
         const int count = state_.CountConditionTroops(enemy);
         if (mode == 2 && count < threshold) return true;
-        if (mode == 1 && threshold > 0) {
-            if (count > 0) return false;
-            anyEnemy = true;
-        }
+        if (mode == 1 && threshold > 0 && count > 0) return false;
     }
-    // Likewise, destroying every enemy needs an enemy marked to be destroyed.
-    return mode == 1 && anyEnemy;
+    // Mode 1: no enemy has a troop left that was to be destroyed, also when none was marked.
+    return mode == 1;
 }
 
 int QMRCGameStateVictoryHost::FindConditionWinner() {
