@@ -318,7 +318,9 @@ TEST_F(UnderlayCommandTest, AResizeOrASideSwapRemovesTheUnderlay) {
         {"side swap", IDM_ED_SIDE_COLOUR_SWAP, QMRMECFactionColourSwapDialog::kTemplate, IDOK},
     };
     for (const Case& c : cases) {
-        SmallMap();
+        // The size dialog offers the sizes of its lists: the map takes one of them.
+        doc->ResizeMap(64, 64, 0);
+        SendMessageA(main->MapWindow(), EdMapMsgRefreshAll, 0, 0);
         prompts.Push(Choose(path));
         prompts.Push(Position(0, 0, true));
         Command(IDM_ED_UNDERLAY_OPEN);
