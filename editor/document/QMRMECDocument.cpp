@@ -5,7 +5,6 @@
 
 #include "editor/document/EditorText.h"
 #include "framework/swFile.h"
-#include "framework/swSettings.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -22,11 +21,11 @@ QMRMECDocument::QMRMECDocument(QMRCGameState& master)
       master_(master) {
     for (auto& table : troopTables) table.assign(kTroopSlots, TroopRecord{});
     tool.weaponId = master_.IsSimpleMode() ? 3 : 2;
-    // The icon style chosen last time (the game state writes it back with its options).
-    showUnitIcon = swCSettings("ShowUnitIcon").ReadInt(1) != 0 ? 1 : 0;
+    CreateFonts();
+    ReadSettings();
 }
 
-QMRMECDocument::~QMRMECDocument() = default;
+QMRMECDocument::~QMRMECDocument() { DeleteFonts(); }
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
@@ -270,7 +269,7 @@ bool QMRMECDocument::LoadBlob(int picture, const char* path) {
     // beyond its length.
     const bool read = TryReadWholeFile(path, buffer);
     if (!read) buffer.clear();
-    MarkChangedWithoutUndo();
+    MarkChanged();  // no cell or troop moved: the last step still undoes
     return read;
 }
 

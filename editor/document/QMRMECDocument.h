@@ -4,6 +4,8 @@
 // weapons, production types, rule presets, anthems) comes from the game-state object
 // given at construction, loaded as the game loads it.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,6 +109,18 @@ public:
 
     QMRCGameState& Master() { return master_; }
     const QMRCGameState& Master() const { return master_; }
+
+    // ---- The editor's settings ----------------------------------------------------------------
+    // The display settings kept between runs, and the mode the next start opens in; written
+    // when the editor ends, while the master data (which holds the terrain list's columns)
+    // is still there.
+    void WriteSettings() const;
+    // Whether the map window's drawing surface is made in emulation only: key "HEL" of the
+    // view settings file in the program's folder, on unless it says otherwise.
+    static bool ReadViewSettings();
+    static bool ReadViewSettingsFrom(const char* path);
+    HFONT GetZoomFont() const;     // the labels' font at the current zoom
+    int GetUnitIconHeight() const;  // the height of a troop's unit picture at the current zoom
 
     // ---- Map geometry and cells -----------------------------------------------------------
     int Width() const { return mapHeader.width; }
@@ -366,6 +380,7 @@ public:
     uint8_t showHexFrame = 0, showTroops = 1, showTerrainLabels = 1, showVictoryLabels = 1;
     uint8_t borderLineMode = 0, showBorderLines = 1, showMines = 1, showUnitIcon = 1;
     uint8_t placementAreaMode = 0;
+    int32_t troopListOption = -1;  // the troop list's shown columns, bit n column n
     int32_t penSize = 0;
     int32_t underlayMode = 1;
 
@@ -384,6 +399,9 @@ public:
     std::function<void()> onTroopsChanged;
 
 private:
+    void ReadSettings();
+    void CreateFonts();
+    void DeleteFonts();
     void FillSources(ScenarioFileSources& sources, bool asScenario, bool intermediate);
     void ReportBuilding(int land, int owner, bool added);
     void RecheckMine(int col, int row);
@@ -396,6 +414,9 @@ private:
     void LeaveTroopIndex(int side, int slot, const TroopRecord& t);
 
     QMRCGameState& master_;
+    // Eight fonts of one face: 22, 18, 16, 16 bold, 14, 14 bold, 12 and 10 pixels high.
+    static const int kFontCount = 8;
+    HFONT fonts_[kFontCount] = {};
     bool autoMoveEditing_ = false;
     int autoMoveStage_ = 0;
     std::vector<TroopRef> autoMoveSelection_;

@@ -178,12 +178,11 @@ void QMRMECDocument::ApplyAutoMoveRoute(bool toTroop, int a, int b) {
     HexPos destination{lead->column, lead->row};
     if (!autoMoveWaypoints_.empty()) destination = HexPos{autoMoveWaypoints_.back().column, autoMoveWaypoints_.back().row};
     const size_t pairs = autoMoveWaypoints_.empty() ? 0 : std::min(autoMoveWaypoints_.size() - 1, kWaypointPairs);
-    BeginUndoGroup();
+    // A route is no undo step: the step before it stays the one Ctrl+Z takes back.
     for (size_t k = 0; k < autoMoveSelection_.size(); ++k) {
         const TroopRef ref = autoMoveSelection_[k];
         TroopRecord* t = Troop(ref.code, ref.index);
         if (!t) continue;
-        PushUndoTroop(ref.code, ref.index);
         t->ClearAutoMove();
         for (size_t w = 0; w < pairs; ++w) {
             t->waypoints[2 * w] = static_cast<uint8_t>(autoMoveWaypoints_[w].column);
@@ -197,6 +196,7 @@ void QMRMECDocument::ApplyAutoMoveRoute(bool toTroop, int a, int b) {
         t->followValue = static_cast<uint16_t>(k == 0 ? 0 : first.code + kFollowerBase);
         MarkRedraw(t->column, t->row);
     }
+    MarkChanged();
     troopsChanged = 1;
     if (onTroopsChanged) onTroopsChanged();
 }

@@ -99,7 +99,8 @@ bool QMRMECDocument::PrepareMapSave() {
             changed = true;
         }
     }
-    // The cells changed without undo images: an older undo would no longer fit them.
-    if (changed) MarkChangedWithoutUndo();
+    // Undo keeps whole cell images, so the last step still undoes: the cells it restores are
+    // taken back to a state the editor can hold, and the next save prepares them again.
+    if (changed) MarkChanged();
     return changed;
 }

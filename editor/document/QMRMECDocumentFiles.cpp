@@ -181,7 +181,11 @@ bool QMRMECDocument::SaveIntermediate(const char* path) {
     NormalizeChangedProductionTypes();
     ScenarioFileSources s;
     FillSources(s, true, true);
-    if (!ScenarioFileWriter(s).Write(path)) {
+    const bool written = ScenarioFileWriter(s).Write(path);
+    // The marker an opened working copy brought along is gone, so the maps and scenarios
+    // saved from here on carry the current magic.
+    std::memcpy(mapHeader.magic, ScenarioFile::kMagics[ScenarioFile::kCurrentVersion - 1], sizeof mapHeader.magic);
+    if (!written) {
         changesSaved = 0;
         return false;
     }

@@ -203,11 +203,11 @@ void QMRMECDocument::CheckCargo(int side, int slot, std::vector<uint32_t>* repor
             if (report) {
                 overloaded = true;
             } else if (capacity < TroopRecord::kMaxMembers) {
-                // Cut the members beyond the room left (live members counted in order).
+                // Cut the members beyond the room left (live members counted in order); the
+                // troop stays, so the notice of deleted troops is not raised.
                 int live = 0;
                 for (uint8_t& m : cargo.members)
                     if (m && ++live > capacity) m = 0;
-                importDroppedTroops = 1;
             }
         }
     }

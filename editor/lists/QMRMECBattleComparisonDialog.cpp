@@ -7,6 +7,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swBitmap.h"
+#include "framework/swDC.h"
 #include "framework/swSettings.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
@@ -22,9 +23,6 @@ const int kWeaponIdLimit = 5000;
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kLightBlue = RGB(150, 200, 255);
 const COLORREF kRed = RGB(255, 80, 80);
-const COLORREF kPanel = RGB(24, 40, 64);
-const COLORREF kField = RGB(8, 16, 32);
-const COLORREF kFrame = RGB(96, 128, 168);
 const char* const kSettingsKeys[2] = {"SimAttackUidA", "SimAttackUidB"};
 
 void Text(HDC dc, int left, int top, int right, int bottom, const char* text, COLORREF colour, UINT align = DT_LEFT) {
@@ -33,18 +31,33 @@ void Text(HDC dc, int left, int top, int right, int bottom, const char* text, CO
     DrawTextA(dc, text, -1, &r, DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP | align);
 }
 
-void Box(HDC dc, int left, int top, int right, int bottom, COLORREF fill) {
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, kFrame);
-    HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
-    Rectangle(dc, left, top, right, bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
+std::string Name(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// Cells of the panel sheet: the lost machine's wreck mark, and each side's armament rows.
+const RECT kWreckMark = {428, 56, 444, 72};
+RECT ArmamentRowStrip(int side, int slot) {
+    return RECT{284 * side, 392 + 22 * slot, 284 * side + 284, 414 + 22 * slot};
+}
+HBITMAP PanelSheet() {
+    const QMRCGamePictures* pictures = QMRCGamePictures::Current();
+    const swCBitmap* sheet = pictures ? pictures->sharedBitmaps[QMRCGamePictures::PanelButtons].get() : nullptr;
+    return sheet ? sheet->Handle() : nullptr;
 }
 
-std::string Name(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+// The longest head of `text` (whole double-byte characters) no wider than `width`, and the rest.
+void SplitToWidth(HDC dc, const std::string& text, int width, std::string& head, std::string& rest) {
+    size_t cut = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t step = IsDBCSLeadByteEx(932, static_cast<BYTE>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(i + step), &extent);
+        if (extent.cx > width) break;
+        i += step;
+        cut = i;
+    }
+    head = text.substr(0, cut);
+    rest = text.substr(cut);
+}
 
 }  // namespace
 
@@ -130,17 +143,18 @@ void QMRMECBattleComparisonDialog::ApplySlotButtons(int s) {
 }
 
 int QMRMECBattleComparisonDialog::OnInitDialog() {
-    // The pictures cover the whole client, the strip under the panel with the close button too.
-    HDC screen = GetDC(nullptr);
-    panel_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
-    clean_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
-    ReleaseDC(nullptr, screen);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, clean_);
+    // The panel picture covers the whole client, the strip under the panel with the close
+    // button too. Without it the dialog opens bare: its buttons still work.
     std::string path;
     QMRCGameState::MakeDataPath(path, "panel_fig1.bmp", DataKindBitmap);
     HBITMAP file = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     if (file) {
+        HDC screen = GetDC(nullptr);
+        panel_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
+        clean_ = CreateCompatibleBitmap(screen, kPanelWidth, kClientHeight);
+        ReleaseDC(nullptr, screen);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, clean_);
         BITMAP size = {};
         GetObjectA(file, sizeof size, &size);
         const int rows = std::min(std::max(static_cast<int>(size.bmHeight), kPanelHeight), kClientHeight);
@@ -157,11 +171,9 @@ int QMRMECBattleComparisonDialog::OnInitDialog() {
         SelectObject(source, oldSource);
         DeleteDC(source);
         DeleteObject(file);
-    } else {
-        DrawCleanPanel(dc);  // our own panel, drawn with its labels
+        SelectObject(dc, old);
+        DeleteDC(dc);
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
 
     new swCPanelButton80x24(this, 0, CloseButton, 504, 370);
     for (int s = 0; s < 2; ++s) {
@@ -179,35 +191,6 @@ int QMRMECBattleComparisonDialog::OnInitDialog() {
     return 0;
 }
 
-// The panel's fixed part: the frames and labels of both halves.
-void QMRMECBattleComparisonDialog::DrawCleanPanel(HDC dc) {
-    RECT all = {0, 0, kPanelWidth, kClientHeight};
-    HBRUSH back = CreateSolidBrush(kPanel);
-    FillRect(dc, &all, back);
-    DeleteObject(back);
-    SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ oldFont = SelectObject(dc, DialogFont(12));
-    for (int s = 0; s < 2; ++s) {
-        const int a = 300 * s;
-        Box(dc, a + 4, 4, a + 296, 364, kPanel);
-        Text(dc, a + 12, 52, a + 62, 64, s == 0 ? "A 兵種" : "B 兵種", kWhite);
-        Box(dc, a + 8, 8, a + 50, 50, kField);
-        Box(dc, a + 94, 10, a + 290, 46, kField);
-        Text(dc, a + 12, 136, a + 290, 148, "兵装                        攻撃 威力 回数", kWhite);
-        for (int j = 0; j < kArmamentSlots; ++j) Box(dc, a + 34, 148 + 22 * j, a + 290, 168 + 22 * j, kField);
-        Text(dc, a + 12, 58 + 14, a + 64, 70 + 14, "損害", kWhite);
-        Box(dc, a + 66, 70, a + 290, 116, kField);
-        Text(dc, a + 12, 276, a + 50, 288, "威力", kWhite);
-        Text(dc, a + 100, 276, a + 142, 288, "回数", kWhite);
-        Text(dc, a + 164, 276, a + 190, 288, "地形", kWhite);
-        Text(dc, a + 12, 296, a + 290, 308, "        命中     攻撃            誘導", kLightBlue);
-        Text(dc, a + 12, 310, a + 50, 322, "命中", kWhite);
-        Text(dc, a + 12, 330, a + 290, 342, "        防御     基本            地形", kLightBlue);
-        Text(dc, a + 12, 344, a + 50, 356, "防御", kWhite);
-    }
-    SelectObject(dc, oldFont);
-}
-
 void QMRMECBattleComparisonDialog::Compose() {
     if (!hwnd || !panel_ || !clean_) return;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -218,23 +201,25 @@ void QMRMECBattleComparisonDialog::Compose() {
     DeleteDC(clean);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ oldFont = SelectObject(dc, DialogFont(12));
+    const HBITMAP sheet = PanelSheet();
     for (int s = 0; s < 2; ++s) {
         const int a = 300 * s;
         const WeaponRecord* w = doc_.Weapon(weaponId_[s]);
         const WeaponRecord* o = doc_.Weapon(weaponId_[1 - s]);
         if (!w) continue;
         QMRCGamePictures::Current()->DrawUnitIcon(dc, a + 12, 12, s, weaponId_[s], true);
-        const std::string name = Name(w->name, sizeof w->name);
-        Text(dc, a + 96, 12, a + 288, 24, name.c_str(), kWhite);
-        char idText[32];
-        std::snprintf(idText, sizeof idText, "No.%d", weaponId_[s]);
-        Text(dc, a + 96, 30, a + 288, 42, idText, kWhite);
+        // The name runs on into the second field when the first cannot hold it.
+        std::string first, rest;
+        SplitToWidth(dc, Name(w->name, sizeof w->name), 192, first, rest);
+        Text(dc, a + 96, 12, a + 288, 24, first.c_str(), kWhite);
+        Text(dc, a + 96, 30, a + 288, 42, rest.c_str(), kWhite);
         Text(dc, a + 66, 52, a + 162, 64, GetUnitClassName(w->unitClass), kWhite);
         DrawValues(dc, s);
         for (int j = 0; j < kArmamentSlots; ++j) {
             if (!w->slots[j].armament && !weapon_[s].slots[j].present) continue;
             const TroopArmament& arm = weapon_[s].slots[j];
             const int y = 152 + 22 * j;
+            if (sheet) swCDC(dc).DrawBitmap(a + 8, y - 5, sheet, ArmamentRowStrip(s, j));
             char text[16];
             const std::string armName = Name(w->slots[j].name, sizeof w->slots[j].name);
             Text(dc, a + 36, y, a + 228, y + 12, armName.c_str(), kLightBlue);
@@ -297,16 +282,7 @@ void QMRMECBattleComparisonDialog::DrawLosses(HDC dc, int s) {
                            RGB(255, 0, 255));
         std::snprintf(text, sizeof text, "%2d", left[m]);
         Text(dc, x + 20, y + 4, x + 32, y + 16, text, left[m] ? kWhite : kRed, DT_RIGHT);
-        if (!left[m]) {  // the wreck mark
-            HPEN pen = CreatePen(PS_SOLID, 2, kRed);
-            HGDIOBJ oldPen = SelectObject(dc, pen);
-            MoveToEx(dc, x + 1, y + 1, nullptr);
-            LineTo(dc, x + 15, y + 15);
-            MoveToEx(dc, x + 15, y + 1, nullptr);
-            LineTo(dc, x + 1, y + 15);
-            SelectObject(dc, oldPen);
-            DeleteObject(pen);
-        }
+        if (!left[m] && PanelSheet()) swCDC(dc).DrawBitmapKeyed(x, y, PanelSheet(), kWreckMark, RGB(255, 0, 255));
     }
     if (source) {
         SelectObject(source, oldSource);
@@ -404,11 +380,15 @@ int QMRMECBattleComparisonDialog::OnMessage(swCMessage& m) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, panel_);
-        BitBlt(dc, 0, 0, kPanelWidth, kClientHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+        if (panel_) {
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, panel_);
+            BitBlt(dc, 0, 0, kPanelWidth, kClientHeight, source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        } else {
+            FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNFACE));  // no pictures
+        }
         EndPaint(hwnd, &ps);
         return 1;
     }

@@ -43,7 +43,6 @@ private:
     void DrawLosses(HDC dc, int side);
     void OpenList(int id, int side);
     void CloseList();
-    void DrawCleanPanel(HDC dc);
 
     QMRMECDocument& doc_;
     HWND owner_;

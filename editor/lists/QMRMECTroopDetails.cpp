@@ -34,9 +34,9 @@ bool RunEditorArmChange(swCWindow* opener, QMRMECDocument& doc, int side, int sl
     QMRCArmChangeDialog dialog(opener, doc.Master(), side, slot, -1, QMRCDialogBuild::Editor);
     dialog.ShowModal();
     if (dialog.result != 1 || dialog.CurrentMode() == t->weaponMode) return false;
-    doc.BeginUndoGroup();
-    doc.PushUndoTroop(side, slot);
+    // An arm change is no undo step: the step before it stays the one Ctrl+Z takes back.
     doc.SetWeaponMode(*doc.Troop(side, slot), dialog.CurrentMode());
+    doc.MarkChanged();
     doc.troopsChanged = 1;
     return true;
 }

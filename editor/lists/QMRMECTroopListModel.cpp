@@ -33,9 +33,13 @@ void BuildSideTroopList(const QMRMECDocument& doc, int side, int key, bool desce
     for (int slot = 0; slot < rows; ++slot) out.push_back(TroopListEntry(side, slot));
     const QMRMECTroopSortView view(doc);
     SortTroopIds(view, key, false, out);
-    // Descending turns the troops around for every key: the rows past them stay last,
-    // as the list holds a row for every slot up to the troop limit.
     if (!descending) return;
+    // By slot the whole list turns round; by any other key only the troops do, and the rows
+    // past them (the list holds a row for every slot up to the troop limit) stay last.
+    if (key == 0) {
+        std::reverse(out.begin(), out.end());
+        return;
+    }
     size_t run = 0;
     while (run < out.size() && view.Present(out[run])) ++run;
     std::reverse(out.begin(), out.begin() + run);

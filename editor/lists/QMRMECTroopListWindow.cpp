@@ -12,7 +12,6 @@
 #include "editor/mapview/QMRMECTroopPropertyDialog.h"
 #include "framework/swBitmap.h"
 #include "framework/swControlTypes.h"
-#include "framework/swSettings.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/info/QMRCInfoWindowHost.h"
 #include "game/info/QMRCTroopListBox.h"
@@ -53,8 +52,7 @@ void Text(HDC dc, int left, int width, int top, const char* text, bool centred, 
 
 }  // namespace
 
-int EditorTroopListMask() { return swCSettings("TroopListOption").ReadInt(-1) & 0x3FF; }
-void SetEditorTroopListMask(int mask) { swCSettings("TroopListOption").WriteInt(mask & 0x3FF); }
+int EditorTroopListMask(const QMRMECDocument& doc) { return doc.troopListOption & 0x3FF; }
 
 // ---- Rows --------------------------------------------------------------------------------------
 
@@ -78,7 +76,7 @@ void QMRMECTroopListBox::DrawItem(DRAWITEMSTRUCT* item) {
     const int entry = row < static_cast<int>(entries.size()) ? entries[row] : -1;
     const TroopRecord* troop = entry >= 0 ? ResolveTroopListPair(doc_, entry) : nullptr;
     const int side = entry >= 0 ? TroopListEntrySide(entry) : 0;
-    const int mask = EditorTroopListMask();
+    const int mask = EditorTroopListMask(doc_);
     const WeaponRecord* weapon = troop ? doc_.Weapon(troop->weaponId) : nullptr;
     char text[64];
     int left = 0;
@@ -186,7 +184,7 @@ QMRMECTroopListWindow::QMRMECTroopListWindow(QMRMECListHost& host, QMRMECDocumen
 bool QMRMECTroopListWindow::Descending() const { return host_.RememberedTroopSort().descending; }
 
 int QMRMECTroopListWindow::ColumnsWidth() const {
-    return std::max(TroopListColumnsWidth(EditorTroopListMask()), +kMinColumnsWidth);
+    return std::max(TroopListColumnsWidth(EditorTroopListMask(doc_)), +kMinColumnsWidth);
 }
 
 bool QMRMECTroopListWindow::Create() {
@@ -308,7 +306,7 @@ void QMRMECTroopListWindow::UpdateButtons() {
 
 void QMRMECTroopListWindow::LayoutColumns() {
     if (!hwnd) return;
-    LayoutTroopListHeaders(headers_, EditorTroopListMask(), 24);
+    LayoutTroopListHeaders(headers_, EditorTroopListMask(doc_), 24);
     SetWidthKeepingRightEdge(ColumnsWidth() + kScrollBar + frameWidth_);
     if (list_ && list_->hwnd) InvalidateRect(list_->hwnd, nullptr, TRUE);
 }
@@ -533,7 +531,8 @@ QMRCDisplayItemsLayout EditorTroopListOptionLayout() {
 }  // namespace
 
 QMRMECTroopListOptionWindow::QMRMECTroopListOptionWindow(QMRMECTroopListWindow& list)
-    : QMRCDisplayItemsWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", list.parent, list, EditorTroopListOptionLayout()) {}
+    : QMRCDisplayItemsWindow("QMRC_TROOPLISTOPTIONWINDOW_CNAME", list.parent, list, EditorTroopListOptionLayout()),
+      doc_(list.Document()) {}
 
 bool QMRMECTroopListOptionWindow::Create() {
     if (!QMRCDisplayItemsWindow::Create()) return false;
@@ -549,6 +548,6 @@ std::vector<QMRCDisplayItem> QMRMECTroopListOptionWindow::OfferedItems() const {
 
 HFONT QMRMECTroopListOptionWindow::Font() const { return DialogFont(12); }
 
-unsigned QMRMECTroopListOptionWindow::Remembered() const { return static_cast<unsigned>(EditorTroopListMask()); }
+unsigned QMRMECTroopListOptionWindow::Remembered() const { return static_cast<unsigned>(EditorTroopListMask(doc_)); }
 
-void QMRMECTroopListOptionWindow::Remember(unsigned option) { SetEditorTroopListMask(static_cast<int>(option)); }
+void QMRMECTroopListOptionWindow::Remember(unsigned option) { doc_.troopListOption = static_cast<int>(option & 0x3FF); }

@@ -50,6 +50,7 @@ public:
     int OnCommand(swCMessage& message, int id, int code) override;
 
     int Side() const { return side_; }
+    QMRMECDocument& Document() { return doc_; }
     const std::vector<int>& Entries() const { return entries_; }
     bool Descending() const;
     int ColumnsWidth() const;
@@ -98,4 +99,6 @@ private:
     HFONT Font() const override;
     unsigned Remembered() const override;
     void Remember(unsigned option) override;
+
+    QMRMECDocument& doc_;  // holds the shown columns until the editor ends
 };

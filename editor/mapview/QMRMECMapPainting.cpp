@@ -74,8 +74,8 @@ void QMRMECMapWindow::OnLeftButtonDown(int x, int y) {
                 startDrag(kDragBox);
             else if (kind == kFill)
                 FloodFill(col, row);
-            else
-                PaintCell(col, row);
+            else if (kind == kPen)
+                PaintCell(col, row);  // copy and removal have no border-line form
             break;
         case kPlaceMine:
             StartStroke();
@@ -243,8 +243,9 @@ void QMRMECMapWindow::ApplyCellOne(int col, int row, int phase) {
 
 void QMRMECMapWindow::ApplyCell(int col, int row, int phase) {
     ApplyCellOne(col, row, phase);
-    const bool linear = doc_.tool.placementMode == kPlaceTerrain && doc_.IsSelectedTerrainLinear();
-    if (doc_.penSize == 0 || linear) return;
+    // A road or river drawn with the wide pen stays one hex wide along its line; the rule
+    // follows the selected terrain whatever the mode.
+    if (doc_.penSize == 0 || doc_.IsSelectedTerrainLinear()) return;
     for (int d = 0; d < kHexDirections; ++d) {
         HexPos n;
         if (doc_.Neighbor(col, row, d, n)) ApplyCellOne(n.column, n.row, phase);

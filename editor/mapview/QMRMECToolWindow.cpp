@@ -22,6 +22,9 @@ namespace {
 const int kClientWidth = 328, kClientHeight = 178, kExtendedHeight = 336;
 const COLORREF kAutoMoveGreen = PALETTERGB(0, 128, 0);
 const int kRowModes = 3, kRowWindows = 33, kRowDraw = 122, kRowBrush = 154;
+// Simple mode has no reinforcements, campaign areas, victory labels or troop labels: their
+// buttons are hidden and the buttons after them in the row close up.
+const int kHidden = -1;
 
 // The window buttons and the frame messages that open and close their windows.
 struct WindowButton {
@@ -30,22 +33,23 @@ struct WindowButton {
     const char* tip;
     int left;
     UINT open, close;
+    int simpleLeft;  // the left edge in simple mode, or kHidden
 };
 const WindowButton kWindowButtons[] = {
-    {1000, "本", "HQﾏｯﾌﾟ", 3, 1134, 1135},
-    {1001, "地", "地形ﾊﾟﾚｯﾄ", 23, 1140, 1141},
-    {1002, "部", "部隊ﾊﾟﾚｯﾄ", 43, 1142, 1143},
-    {1003, "国", "国境線ﾊﾟﾚｯﾄ", 63, 1169, 1170},
-    {1004, "雷", "地雷機雷ﾊﾟﾚｯﾄ", 83, 1171, 1172},
-    {1005, "建", "建物数情報", 103, 1136, 1137},
-    {1006, "表", "部隊表", 123, 1150, 1151},
-    {1007, "兵", "兵器一覧", 143, 1146, 1147},
-    {1008, "ラ", "地形ﾗﾍﾞﾙ一覧", 163, 1154, 1155},
-    {1009, "名", "部隊ﾗﾍﾞﾙ一覧", 183, 1156, 1157},
-    {1010, "情", "地形情報", 203, 1130, 1131},
-    {1015, "移", "地形移動表", 223, 1132, 1133},
-    {1016, "避", "地形回避表", 243, 1160, 1161},
-    {1017, "輸", "輸送可能地形", 263, 1152, 1153},
+    {1000, "本", "HQﾏｯﾌﾟ", 3, 1134, 1135, 3},
+    {1001, "地", "地形ﾊﾟﾚｯﾄ", 23, 1140, 1141, 23},
+    {1002, "部", "部隊ﾊﾟﾚｯﾄ", 43, 1142, 1143, 43},
+    {1003, "国", "国境線ﾊﾟﾚｯﾄ", 63, 1169, 1170, 63},
+    {1004, "雷", "地雷機雷ﾊﾟﾚｯﾄ", 83, 1171, 1172, 83},
+    {1005, "建", "建物数情報", 103, 1136, 1137, 103},
+    {1006, "表", "部隊表", 123, 1150, 1151, 123},
+    {1007, "兵", "兵器一覧", 143, 1146, 1147, 143},
+    {1008, "ラ", "地形ﾗﾍﾞﾙ一覧", 163, 1154, 1155, 163},
+    {1009, "名", "部隊ﾗﾍﾞﾙ一覧", 183, 1156, 1157, kHidden},
+    {1010, "情", "地形情報", 203, 1130, 1131, 183},
+    {1015, "移", "地形移動表", 223, 1132, 1133, 203},
+    {1016, "避", "地形回避表", 243, 1160, 1161, 223},
+    {1017, "輸", "輸送可能地形", 263, 1152, 1153, 243},
 };
 
 struct FaceButton {
@@ -53,37 +57,38 @@ struct FaceButton {
     const char* face;
     const char* tip;
     int left, top, size;
+    int simpleLeft;  // the left edge in simple mode, or kHidden
 };
 const FaceButton kButtons[] = {
-    {1018, "地", "地形配置ﾓｰﾄﾞ", 3, kRowModes, 20},
-    {1019, "部", "部隊配置ﾓｰﾄﾞ", 23, kRowModes, 20},
-    {1020, "増", "増援配置ﾓｰﾄﾞ", 43, kRowModes, 20},
-    {1021, "ラ", "ﾗﾍﾞﾙ配置ﾓｰﾄﾞ", 63, kRowModes, 20},
-    {1022, "国", "国境線配置ﾓｰﾄﾞ", 83, kRowModes, 20},
-    {1023, "雷", "地雷機雷配置ﾓｰﾄﾞ", 103, kRowModes, 20},
-    {1024, "エ", "ｷｬﾝﾍﾟｰﾝ部隊配置ｴﾘｱﾓｰﾄﾞ", 123, kRowModes, 20},
-    {1011, "枠", "ﾍｯｸｽ枠表示", 163, kRowModes, 20},
-    {1014, "大", "大範囲表示", 183, kRowModes, 20},
-    {1013, "中", "中範囲表示", 203, kRowModes, 20},
-    {1012, "小", "小範囲表示", 223, kRowModes, 20},
-    {1062, "隊", "部隊表示", 243, kRowModes, 20},
-    {1063, "名", "地形ﾗﾍﾞﾙ表示", 263, kRowModes, 20},
-    {1064, "勝", "勝敗条件ﾗﾍﾞﾙ表示", 283, kRowModes, 20},
-    {1065, "線", "国境線表示", 303, kRowModes, 20},
-    {1025, "ペ", "ﾍﾟﾝ", 3, kRowDraw, 26},
-    {1026, "線", "線", 29, kRowDraw, 26},
-    {1027, "箱", "箱塗り", 55, kRowDraw, 26},
-    {1030, "塗", "塗りつぶし", 81, kRowDraw, 26},
-    {1028, "写", "ｺﾋﾟｰ", 107, kRowDraw, 26},
-    {1029, "消", "道路/河川/部隊配置ｴﾘｱの削除", 133, kRowDraw, 26},
-    {1031, "置", "部隊配置", 163, kRowDraw, 26},
-    {1032, "移", "部隊移動", 189, kRowDraw, 26},
-    {1033, "解", "部隊削除", 215, kRowDraw, 26},
-    {1034, "単", "ｼﾝｸﾞﾙﾍｯｸｽ", 3, kRowBrush, 20},
-    {1035, "多", "ﾒｶﾞﾍｯｸｽ", 23, kRowBrush, 20},
-    {1043, "下", "下絵のみ表示", 100, kRowBrush, 20},
-    {1044, "マ", "マップのみ表示", 120, kRowBrush, 20},
-    {1045, "透", "透かして表示", 140, kRowBrush, 20},
+    {1018, "地", "地形配置ﾓｰﾄﾞ", 3, kRowModes, 20, 3},
+    {1019, "部", "部隊配置ﾓｰﾄﾞ", 23, kRowModes, 20, 23},
+    {1020, "増", "増援配置ﾓｰﾄﾞ", 43, kRowModes, 20, kHidden},
+    {1021, "ラ", "ﾗﾍﾞﾙ配置ﾓｰﾄﾞ", 63, kRowModes, 20, 43},
+    {1022, "国", "国境線配置ﾓｰﾄﾞ", 83, kRowModes, 20, 63},
+    {1023, "雷", "地雷機雷配置ﾓｰﾄﾞ", 103, kRowModes, 20, 83},
+    {1024, "エ", "ｷｬﾝﾍﾟｰﾝ部隊配置ｴﾘｱﾓｰﾄﾞ", 123, kRowModes, 20, kHidden},
+    {1011, "枠", "ﾍｯｸｽ枠表示", 163, kRowModes, 20, 163},
+    {1014, "大", "大範囲表示", 183, kRowModes, 20, 183},
+    {1013, "中", "中範囲表示", 203, kRowModes, 20, 203},
+    {1012, "小", "小範囲表示", 223, kRowModes, 20, 223},
+    {1062, "隊", "部隊表示", 243, kRowModes, 20, 243},
+    {1063, "名", "地形ﾗﾍﾞﾙ表示", 263, kRowModes, 20, 263},
+    {1064, "勝", "勝敗条件ﾗﾍﾞﾙ表示", 283, kRowModes, 20, kHidden},
+    {1065, "線", "国境線表示", 303, kRowModes, 20, 283},
+    {1025, "ペ", "ﾍﾟﾝ", 3, kRowDraw, 26, 3},
+    {1026, "線", "線", 29, kRowDraw, 26, 29},
+    {1027, "箱", "箱塗り", 55, kRowDraw, 26, 55},
+    {1030, "塗", "塗りつぶし", 81, kRowDraw, 26, 81},
+    {1028, "写", "ｺﾋﾟｰ", 107, kRowDraw, 26, 107},
+    {1029, "消", "道路/河川/部隊配置ｴﾘｱの削除", 133, kRowDraw, 26, 133},
+    {1031, "置", "部隊配置", 163, kRowDraw, 26, 163},
+    {1032, "移", "部隊移動", 189, kRowDraw, 26, 189},
+    {1033, "解", "部隊削除", 215, kRowDraw, 26, 215},
+    {1034, "単", "ｼﾝｸﾞﾙﾍｯｸｽ", 3, kRowBrush, 20, 3},
+    {1035, "多", "ﾒｶﾞﾍｯｸｽ", 23, kRowBrush, 20, 23},
+    {1043, "下", "下絵のみ表示", 100, kRowBrush, 20, 100},
+    {1044, "マ", "マップのみ表示", 120, kRowBrush, 20, 120},
+    {1045, "透", "透かして表示", 140, kRowBrush, 20, 140},
 };
 const int kDrawKindOf[6][2] = {{1025, 0}, {1026, 1}, {1027, 2}, {1028, 3}, {1029, 4}, {1030, 5}};
 
@@ -113,16 +118,8 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-    // Unless a placement is stored, it opens in the top right corner of the frame's client area,
-    // clear of the menu bar and of the palettes that open at the client area's left.
-    POINT corner = {0, 0};
-    if (owner) {
-        RECT client;
-        GetClientRect(owner, &client);
-        corner.x = client.right - (frame.right - frame.left);
-        ClientToScreen(owner, &corner);
-    }
-    HWND created = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "ツール", style, corner.x, corner.y,
+    // It opens where it was left, or at the screen's top left corner the first time.
+    HWND created = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "ツール", style, 0, 0,
                                    frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                                    theApp.instance, nullptr);
     if (!created) return;
@@ -137,15 +134,16 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
     // window buttons first among the 20-pixel ones.
     const int kWindowButtonCount = sizeof kWindowButtons / sizeof kWindowButtons[0];
     int next20 = kWindowButtonCount, next26 = 0;
+    auto place = [simple](int left, int simpleLeft) { return simple && simpleLeft != kHidden ? simpleLeft : left; };
     for (const FaceButton& b : kButtons) {
         const int index = b.size == 26 ? next26++ : next20++;
-        HWND button = AddButton(b.id, index, b.face, b.tip, b.left, b.top, b.size);
-        if (simple && (b.id == 1020 || b.id == 1024 || b.id == 1064)) ShowWindow(button, SW_HIDE);
+        HWND button = AddButton(b.id, index, b.face, b.tip, place(b.left, b.simpleLeft), b.top, b.size);
+        if (simple && b.simpleLeft == kHidden) ShowWindow(button, SW_HIDE);
     }
     for (int i = 0; i < kWindowButtonCount; ++i) {
         const WindowButton& b = kWindowButtons[i];
-        HWND button = AddButton(b.id, i, b.face, b.tip, b.left, kRowWindows, 20);
-        if (simple && b.id == 1009) ShowWindow(button, SW_HIDE);
+        HWND button = AddButton(b.id, i, b.face, b.tip, place(b.left, b.simpleLeft), kRowWindows, 20);
+        if (simple && b.simpleLeft == kHidden) ShowWindow(button, SW_HIDE);
     }
     HFONT font = QMRCGamePictures::Current()->fonts[6] ? QMRCGamePictures::Current()->fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     auto label = [&](int id, const char* text, int x, int y, int w, int h, DWORD extra) {

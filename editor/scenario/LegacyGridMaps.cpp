@@ -88,8 +88,10 @@ bool ImportMwMap(QMRMECDocument& doc, const LegacyBytes& b, bool code3, const ch
     if (!b.Has(0, labelsAt + 78 * labelCount)) return false;
     SetMapSize(doc, 64, 64);
     MapHeaderRecord& map = doc.mapHeader;
+    // The 512 bytes as the file holds them; the zero word after the field ends a comment
+    // that fills it.
     std::memcpy(map.comment, b.At(16), sizeof map.comment);
-    map.comment[sizeof map.comment - 1] = '\0';
+    map.commentEnd = 0;
     CopySjisField(map.mapName, sizeof map.mapName, b.Text(nameAt, 32));
     map.turnLimit = b.U16(turnAt);
     map.difficulty = b.U8(difficultyAt);
@@ -146,8 +148,10 @@ bool ImportMv7Map(QMRMECDocument& doc, const LegacyBytes& b) {
     SetMapSize(doc, 64, 64);
     MapHeaderRecord& map = doc.mapHeader;
     CopySjisField(map.mapName, sizeof map.mapName, b.Text(224, 25));
+    // The 512 bytes as the file holds them; the zero word after the field ends a comment
+    // that fills it.
     std::memcpy(map.comment, b.At(249), sizeof map.comment);
-    map.comment[sizeof map.comment - 1] = '\0';
+    map.commentEnd = 0;
     map.difficulty = b.U8(762);
     map.turnLimit = b.U8(763);
     for (int s = 0; s < 4; ++s) {

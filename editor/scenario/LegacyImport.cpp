@@ -162,14 +162,21 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     const char* fault = ReadChosenFileFault(path, file);
     if (!fault && file.empty()) fault = "ファイルが空です（0バイト）。";
     if (!fault && file.size() > kMaxLegacyFileSize) fault = "旧形式のマップとしては大きすぎます。";
-    if (!fault && !DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16)).code)
-        fault = "旧形式のマップ・シナリオファイルではありません（識別子が違います）。";
-    if (!fault && !fresh->ImportLegacyImage(file, path))
-        fault = "旧形式のマップとして読み込めません。\nファイルが壊れているか、途中で切れています。";
+    const int code = fault ? 0 : DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16)).code;
+    if (!fault && !code) fault = "旧形式のマップ・シナリオファイルではありません（識別子が違います）。";
+    bool partial = false;
+    if (!fault && !fresh->ImportLegacyImage(file, path)) {
+        // A scenario read up to a damaged section keeps what came before it, once its map
+        // is known; any other failure leaves the document as it was.
+        partial = IsLegacyScenarioCode(code) && fresh->Width() > 0;
+        if (!partial) fault = "旧形式のマップとして読み込めません。\nファイルが壊れているか、途中で切れています。";
+    }
     if (fault) {
         ShowLoadRefusal(path, fault);
         return false;
     }
+    if (partial)
+        ShowLoadRefusal(path, "ファイルの途中が壊れているか、途中で切れています。\n読み込めたところまでを開きます。");
     fresh->EndImport();
     scenarioHeader = fresh->scenarioHeader;
     mapHeader = fresh->mapHeader;

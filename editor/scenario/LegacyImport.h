@@ -19,6 +19,8 @@ struct LegacyFormat {
 LegacyFormat DetectLegacyFormat(const uint8_t* head, size_t size);
 // 0 when the file does not exist (a folder counts as missing) or nothing matches.
 LegacyFormat DetectLegacyFormat(const char* path);
+// The scenario formats (codes 7, 10 and 11), whose reading keeps what came before an error.
+inline bool IsLegacyScenarioCode(int code) { return code == 7 || code == 10 || code == 11; }
 
 // Largest legacy file the importer reads into memory.
 const size_t kMaxLegacyFileSize = 8u * 1024u * 1024u;

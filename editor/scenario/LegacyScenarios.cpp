@@ -296,52 +296,57 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
     const int sideSize = code7 ? 30 : 54, ruleSize = code7 ? 36 : code10 ? 40 : 1;
     const int cellSize = code11 ? 11 : 10, troopSize = code7 ? 87 : code10 ? 70 : 95;
 
-    // The whole directory is checked before the document changes.
+    // The sections are read in the file's order, each checked as it is reached: a section
+    // that is damaged or cut off ends the reading, and what came before it stays.
     ScenarioDirectoryRecord texts = {}, map, sides, rules, cells, labels, troops[8] = {}, goals = {};
     if (textsAt >= 0 && !r.Section(textsAt, 1, 1, texts)) return false;
     if (!r.Section(mapAt, 1, 1, map) || map.count != 1) return false;
-    if (!r.Section(sidesAt, sideSize, 8, sides) || !r.Section(rulesAt, ruleSize, 1, rules)) return false;
-    if (!r.Section(cellsAt, cellSize, kMaxMapHexes, cells) || !r.Section(labelsAt, 37, 1000, labels)) return false;
-    const bool withTroops = !doc.Master().IsSimpleMode();
-    if (withTroops) {
-        int64_t position = static_cast<int64_t>(labels.offset) + static_cast<int64_t>(labels.elementSize) * labels.count;
-        for (int s = 0; s < 8; ++s) {
-            if (code10) {
-                if (labelsAt + 1 + s >= static_cast<int>(r.entries.size())) return false;
-                troops[s] = r.entries[labelsAt + 1 + s];
-                if (position > INT32_MAX) return false;
-                troops[s].offset = static_cast<int32_t>(position);
-                if (!r.SectionAt(troops[s], troopSize, 1000)) return false;
-                position += static_cast<int64_t>(troops[s].elementSize) * troops[s].count;
-            } else if (!r.Section(6 + s, troopSize, 1000, troops[s])) {
-                return false;
-            }
-        }
-    }
-    if (code7 && r.entries.size() > 16 && !r.Section(16, 0, 1 << 20, goals)) return false;
-
     if (texts.count) ReadTexts(doc, b, texts, code11);
     if (!ReadMapHeader(doc, r, map)) return false;
-    if (cells.count != doc.Width() * doc.Height()) return false;
-    const uint8_t resetSwitch29 = doc.rules.Get(RuleSwitchId::Replenish);
-    ReadSides(doc, r, sides);
-    if (rules.count) {
+    bool whole = r.Section(sidesAt, sideSize, 8, sides);
+    if (whole) ReadSides(doc, r, sides);
+    whole = whole && r.Section(rulesAt, ruleSize, 1, rules);
+    if (whole && rules.count) {
+        const uint8_t resetSwitch29 = doc.rules.Get(RuleSwitchId::Replenish);
         if (code10) doc.rules.Set(RuleSwitchId::Repair, resetSwitch29);
         ReadRules(doc, r, rules);
     }
-    ReadCells(doc, r, cells);
+    whole = whole && r.Section(cellsAt, cellSize, kMaxMapHexes, cells) && cells.count == doc.Width() * doc.Height();
+    if (whole) ReadCells(doc, r, cells);
+    whole = whole && r.Section(labelsAt, 37, 1000, labels);
     bool anyObjective = false;
-    for (int i = 0; i < labels.count; ++i) {
-        const size_t o = labels.offset + static_cast<size_t>(labels.elementSize) * i;
-        const bool objective = b.U8(o + 36) != 0;
-        if (AddLabel(doc, b.Text(o, 34), b.U8(o + 34), b.U8(o + 35), objective)) anyObjective = anyObjective || objective;
-    }
+    if (whole)
+        for (int i = 0; i < labels.count; ++i) {
+            const size_t o = labels.offset + static_cast<size_t>(labels.elementSize) * i;
+            const bool objective = b.U8(o + 36) != 0;
+            if (AddLabel(doc, b.Text(o, 34), b.U8(o + 34), b.U8(o + 35), objective))
+                anyObjective = anyObjective || objective;
+        }
     if (anyObjective && !code11)
         for (auto& side : doc.sides)
             if (side.player) side.buildingVictory = 1;
     bool markA[8] = {}, markB[8] = {};
-    if (withTroops)
-        for (int s = 0; s < 8; ++s) ReadTroops(doc, r, s, troops[s], markA[s], markB[s]);
+    if (whole && !doc.Master().IsSimpleMode()) {
+        int64_t position = static_cast<int64_t>(labels.offset) + static_cast<int64_t>(labels.elementSize) * labels.count;
+        for (int s = 0; s < 8 && whole; ++s) {
+            if (code10) {
+                whole = labelsAt + 1 + s < static_cast<int>(r.entries.size()) && position <= INT32_MAX;
+                if (whole) {
+                    troops[s] = r.entries[labelsAt + 1 + s];
+                    troops[s].offset = static_cast<int32_t>(position);
+                    whole = r.SectionAt(troops[s], troopSize, 1000);
+                    position += static_cast<int64_t>(troops[s].elementSize) * troops[s].count;
+                }
+            } else {
+                whole = r.Section(6 + s, troopSize, 1000, troops[s]);
+            }
+            if (whole) ReadTroops(doc, r, s, troops[s], markA[s], markB[s]);
+        }
+    }
+    if (whole && code7 && r.entries.size() > 16 && !r.Section(16, 0, 1 << 20, goals)) {
+        whole = false;
+        goals = {};
+    }
     if (code7) {
         const bool hasGoalValue = goals.count && static_cast<int64_t>(goals.elementSize) * goals.count >= 8;
         const int goalValue = hasGoalValue ? b.U16(goals.offset + 6) : 0;
@@ -392,7 +397,7 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
     std::fill(doc.planeB.begin(), doc.planeB.end(), ExtendedCellRecord{});
     doc.RebuildTroopIndex();
     doc.RefillTroopSupplies();
-    return true;
+    return whole;
 }
 
 }  // namespace LegacyImport

@@ -213,6 +213,7 @@ void PreviewScenarioPages(swCWindow* owner, QMRMECDocument& doc, bool ending, co
     if (pictureFile && *pictureFile) photo = ReadPictureFile(pictureFile);
     if (ending) {
         QMRCGameEndNewsDialog dialog(owner, doc.scenarioHeader, photo);
+        dialog.KeepBackButton();
         dialog.ShowModal();
     } else {
         PreviewBriefingHost host;

@@ -92,9 +92,10 @@ QMRMECHeadlineSettingsDialog::QMRMECHeadlineSettingsDialog(swCWindow* owner, con
 
 int QMRMECHeadlineSettingsDialog::OnInitDialog() {
     PlaceDialog(hwnd, 314, 96, CentreOnOwner(parent, hwnd, 314, 96));
-    HWND strip = AddControl(hwnd, "BUTTON", "", kChild | BS_OWNERDRAW | WS_DISABLED, 0, Preview, 8, 8, 298, 26, 0);
-    (void)strip;
     preview_ = new QMRCTextStripPanel(this, Preview, 8, 8);
+    // The strip only shows the colours: it takes no focus and no click.
+    SetWindowLongA(preview_->hwnd, GWL_STYLE, GetWindowLongA(preview_->hwnd, GWL_STYLE) & ~WS_TABSTOP);
+    EnableWindow(preview_->hwnd, FALSE);
     preview_->SetColors(text_, back_);
     preview_->SetText(sample_.c_str());
     preview_->Draw();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/document/QMRMECMasterData.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "editor/shell/QMRMECShellDialogs.h"
 #include "framework/swApplication.h"
@@ -50,18 +51,18 @@ void QMRMECApplication::Run() {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    // The master data (terrain, weapons, production types, rules) is the game's, loaded as
-    // the game loads it; the editor's document edits one scenario over it.
+    // The master data (terrain, weapons, production types, rules) is the game's; the editor's
+    // document edits one scenario over it.
     AskEditorStartModeWhenUnset();
     QMRCGameState* master = new QMRCGameState;
     theApp.document = master;
     // The windows' fonts and pictures, made for the master data; they go after the windows.
     std::unique_ptr<QMRCGamePictures> pictures(new QMRCGamePictures(*master));
     try {
-        master->Initialize();
+        LoadEditorMasterData(*master);
         pictures->Load();
     } catch (const swCError&) {  // the loader that failed has shown its own message
-        theApp.document = nullptr;  // nothing was edited: the settings are not written back
+        theApp.document = nullptr;
         CloseHandle(instanceMutex);
         return;
     }
@@ -89,7 +90,7 @@ void QMRMECApplication::Run() {
     } else {
         const HWND frame = window->hwnd;
         try {
-            theApp.Run();  // deletes the game state, which writes the settings back
+            theApp.Run();  // the frame wrote the settings; the loop's end deletes the master data
         } catch (const swCError& error) {
             error.Show(nullptr, nullptr);
         }

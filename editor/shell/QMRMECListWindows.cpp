@@ -13,6 +13,7 @@
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
+#include "framework/swSettings.h"
 #include "resource.h"
 
 namespace {
@@ -22,12 +23,13 @@ struct TerrainCommand {
     int id;
     int table;  // -1: the terrain list
     UINT closeRequest;
+    const char* shownKey;  // the settings key that records it shown or hidden (none: null)
 };
 const TerrainCommand kTerrainCommands[] = {
-    {IDM_ED_LAND_LIST, -1, QMRCMainMsg::CloseLandList},
-    {IDM_ED_LAND_MOVE_LIST, 0, QMRCMainMsg::CloseLandMoveList},
-    {IDM_ED_LAND_AVOID_LIST, 1, QMRCMainMsg::CloseLandAvoidList},
-    {IDM_ED_LAND_TRANSPORT_LIST, 2, QMRCMainMsg::CloseLandTransportList},
+    {IDM_ED_LAND_LIST, -1, QMRCMainMsg::CloseLandList, "ShowLandList"},
+    {IDM_ED_LAND_MOVE_LIST, 0, QMRCMainMsg::CloseLandMoveList, "ShowLandMoveList"},
+    {IDM_ED_LAND_AVOID_LIST, 1, QMRCMainMsg::CloseLandAvoidList, nullptr},
+    {IDM_ED_LAND_TRANSPORT_LIST, 2, QMRCMainMsg::CloseLandTransportList, "ShowLandTransportList"},
 };
 const TerrainCommand* FindTerrainCommand(int id) {
     for (const TerrainCommand& c : kTerrainCommands)
@@ -143,6 +145,7 @@ void QMRMECListWindows::Run(int id) {
     case IDM_ED_LAND_LIST:
         if (terrain_->LandList()) terrain_->CloseLandList();
         else terrain_->OpenLandList();
+        RecordTerrainWindowShown(id);
         break;
     case IDM_ED_WEAPON_LIST:
         ShowWeaponList(!WindowOf(id));
@@ -153,6 +156,7 @@ void QMRMECListWindows::Run(int id) {
         const int table = FindTerrainCommand(id)->table;
         if (terrain_->LandTable(table)) terrain_->CloseLandTable(table);
         else terrain_->OpenLandTable(table);
+        RecordTerrainWindowShown(id);
         break;
     }
     default:
@@ -381,6 +385,14 @@ void QMRMECListWindows::RefreshLabelLists() {
 }
 
 // ---- Terrain list and tables -------------------------------------------------------------------
+
+// The key is only written: the editor does not reopen these windows when it starts.
+void QMRMECListWindows::RecordTerrainWindowShown(int id) {
+    const TerrainCommand* c = FindTerrainCommand(id);
+    if (!c || !c->shownKey) return;
+    const bool shown = c->table < 0 ? terrain_->LandList() != nullptr : terrain_->LandTable(c->table) != nullptr;
+    swCSettings(c->shownKey).WriteBool(shown);
+}
 
 void QMRMECListWindows::OnInfoRequest(UINT message, WPARAM wParam) {
     // A window asking to be closed goes through the frame's own command, as its menu does;

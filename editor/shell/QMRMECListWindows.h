@@ -84,6 +84,7 @@ public:
 private:
     void SetOpen(int command, bool open);
     void CloseOwnWindows();  // the windows remembered by handle
+    void RecordTerrainWindowShown(int command);  // its shown key, after the command
 
     QMRMECMainWindow& frame_;
     QMRMECDocument& doc_;

@@ -119,6 +119,10 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
     case WM_CLOSE:
         Exit();
         return 1;
+    case WM_DESTROY:
+        // The editor ends with its frame: the master data goes with the message loop.
+        doc_.WriteSettings();
+        return 0;
     case WM_INITMENUPOPUP:
         if (HIWORD(message.lParam)) return 0;  // the system menu keeps its own items
         OnInitMenuPopup(reinterpret_cast<HMENU>(message.wParam), LOWORD(message.lParam));

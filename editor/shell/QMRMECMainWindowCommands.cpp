@@ -77,11 +77,6 @@ const int kBuiltCommands[] = {
     IDM_ED_PRODUCT_READ, IDM_ED_PRODUCT_WRITE, IDM_ED_CUSTOM_COLOURS,
 };
 
-bool EndsWith(const std::string& text, const char* tail) {
-    const std::string t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
-
 }  // namespace
 
 bool QMRMECMainWindow::IsBuiltCommand(int id) {
@@ -122,11 +117,8 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
     if (id == IDM_ED_ENDING_PREVIEW) return free && doc_.scenarioHeader.endingShown == 1;  // an ending to show
     if (IsScenarioCommand(id)) return ScenarioCommandNeedsMap(id) ? free : !doc_.tool.troopPicked;
     switch (id) {
-    case IDM_ED_SAVE_TEMP: {
-        const bool simple = doc_.Master().IsSimpleMode();
-        return free && doc_.changesSaved == 0 && !doc_.fileName.empty() && FileExists(doc_.fileName.c_str()) &&
-               EndsWith(doc_.fileName, IntermediateFileType(simple).extension);
-    }
+    case IDM_ED_SAVE_TEMP:
+        return free && doc_.changesSaved == 0 && FileExists(doc_.fileName.c_str()) && doc_.IsIntermediateFileName();
     case IDM_ED_UNDERLAY_PASTE: return free && ClipboardHasBitmap();
     case IDM_ED_UNDERLAY_MOVE: return free && HasUnderlay();
     case IDM_ED_UNDO: return free && doc_.CanUndo();
@@ -223,7 +215,12 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
             if (!dialog.ShowModal() || dialog.result != 1) return std::string();
             return dialog.SelectedPath();
         };
-        if (RunScenarioCommand(this, doc_, id, askMapFile)) RefreshAfterDocumentChange();
+        if (RunScenarioCommand(this, doc_, id, askMapFile)) {
+            // The underlay picture traced the map as it was: its size or its sides changed.
+            if (id == IDM_ED_MAP_SIZE) StartEditorMapAfresh(mapWindow_);
+            if (id == IDM_ED_SIDE_COLOUR_SWAP) ClearEditorMapUnderlay(mapWindow_);
+            RefreshAfterDocumentChange();
+        }
         return 1;
     }
     switch (id) {

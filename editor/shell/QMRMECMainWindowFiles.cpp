@@ -134,11 +134,9 @@ void QMRMECMainWindow::SaveAsScenario(int kind) {
     QMRMECFileChoice choice;
     if (!AskScenarioFileName(hwnd, StartingFolder("MapPath"), kind, simple, choice)) return;
     swCSettings("MapPath").WriteString(choice.folder.c_str());
-    const bool whole = kind == 1 || !doc_.HasScenarioData();  // a map file drops the scenario settings
     if (!doc_.SaveScenario(choice.path.c_str(), kind == 1)) return;
-    // A file that holds the whole document leaves nothing unsaved; a map file written without
-    // the document's scenario settings does not.
-    if (whole) doc_.changesSaved = 1;
+    // The unsaved mark stays: only the working copy (the intermediate file) clears it, so
+    // leaving still offers to keep the work in one.
     UpdateTitle();
 }
 

@@ -160,8 +160,9 @@ int QMRMECMapOpenDialog::OnCommand(swCMessage&, int id, int code) {
                 ReadFileHeader(name);
             }
         } else if (code == LBN_DBLCLK) {
-            // Only a file that was read can be opened.
-            if (IsWindowEnabled(GetDlgItem(d, OpenButton))) Accept();
+            // Opens as the button does, also a file the preview could not read: the load then
+            // says what is wrong with it.
+            Accept();
         }
         return 1;
     case Browse: {

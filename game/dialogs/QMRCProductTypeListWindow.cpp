@@ -7,6 +7,7 @@
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
+#include "framework/swSettings.h"
 #include "framework/swStripButtonFamily.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "game/dialogs/QMRCPictureWindow.h"
@@ -261,11 +262,17 @@ void QMRCProductTypeListWindow::ImportType() {
     request.hook = OpenFileHookProc;  // a missing file is named in the game's own words
     std::string path;
     if (!RunFileDialog(request, path)) return;
-    state_.options.userProductPath = FolderOfPath(path);
+    RememberFolder(path);
     if (ImportUserProductType(hwnd, state_, selected_, path.c_str()) != ProductTypeImport::Stored) return;
     UpdateSummary(selected_);
     UpdateButtons();
     RedrawSlot(selected_);
+}
+
+// Kept at once: the editor, which shares this window, writes no game options when it ends.
+void QMRCProductTypeListWindow::RememberFolder(const std::string& path) {
+    state_.options.userProductPath = FolderOfPath(path);
+    swCSettings("UserProductPath").WriteString(state_.options.userProductPath.c_str());
 }
 
 bool QMRCProductTypeListWindow::MayOverwrite(const std::string& path) {
@@ -288,7 +295,7 @@ void QMRCProductTypeListWindow::ExportType() {
     std::string path;
     if (!RunFileDialog(request, path)) return;
     if (!MayOverwrite(path)) return;
-    state_.options.userProductPath = FolderOfPath(path);
+    RememberFolder(path);
     ExportUserProductType(hwnd, state_, selected_, path.c_str());
 }
 

@@ -67,6 +67,7 @@ private:
     void ExportWeaponList();
     // The save dialog's overwrite question; true when the file may be written.
     bool MayOverwrite(const std::string& path);
+    void RememberFolder(const std::string& path);  // the chosen file's folder, as "UserProductPath"
 
     QMRCGameState& state_;
     ProductTypeListMode mode_;

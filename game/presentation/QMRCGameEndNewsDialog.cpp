@@ -85,7 +85,7 @@ void QMRCGameEndNewsDialog::DrawPageText() {
 
 void QMRCGameEndNewsDialog::UpdateButtons() {
     const bool last = page_ + 1 >= PageCount();
-    ShowWindow(GetDlgItem(hwnd, NewsBack), page_ > 0 ? SW_SHOW : SW_HIDE);
+    ShowWindow(GetDlgItem(hwnd, NewsBack), keepBack_ || page_ > 0 ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(hwnd, NewsNext), last ? SW_HIDE : SW_SHOW);
     ShowWindow(GetDlgItem(hwnd, NewsFinish), last ? SW_SHOW : SW_HIDE);
 }

@@ -20,6 +20,8 @@ public:
 
     int Page() const { return page_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // The editor's preview: the back button is always there (on the first page it does nothing).
+    void KeepBackButton() { keepBack_ = true; }
     // The height of the banner the headline is centred on: news2.bmp's, or news.bmp's own.
     int BannerHeight() const;
 
@@ -34,6 +36,7 @@ private:
     ScenarioHeader header_;
     std::vector<int> pages_;
     int page_ = 0;
+    bool keepBack_ = false;
     HFONT large_ = nullptr, small_ = nullptr;
     HBITMAP photo_ = nullptr;
     std::unique_ptr<swCBitmap> banner_;  // news2.bmp, drawn over news.bmp's banner

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "document_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace TestWeapons;
 using namespace TestLands;
@@ -261,6 +262,27 @@ TEST_F(DocumentTest, EditsWithoutUndoLeaveNoStaleUndo) {
     doc->RenumberTroops();
     EXPECT_FALSE(doc->CanUndo());
     EXPECT_FALSE(doc->CanRedo());
+}
+
+// Steps that move no cell or troop image keep the last step for Ctrl+Z.
+TEST_F(DocumentTest, ABriefingPictureKeepsTheLastStepUndoable) {
+    TempFolder files;
+    files.WriteFile("brief.bmp", "BM picture bytes");
+    FillLand(kPlain);
+    const int slot = Place(5, 5, 0, kTank);
+    ASSERT_TRUE(doc->CanUndo());
+    doc->changesSaved = 1;
+    for (int picture : {0, 1}) {
+        const bool read = picture == 0 ? doc->LoadBlobA(files.Path("brief.bmp").c_str())
+                                       : doc->LoadBlobB(files.Path("missing.bmp").c_str());
+        EXPECT_EQ(picture == 0, read);
+        EXPECT_EQ(0, doc->changesSaved);
+        EXPECT_TRUE(doc->CanUndo()) << picture;
+    }
+    EXPECT_EQ(16u, doc->pictures[0].size());
+    doc->Undo();
+    EXPECT_TRUE(doc->Troop(0, slot)->IsEmpty());
+    EXPECT_EQ(16u, doc->pictures[0].size());  // the picture is no part of the step
 }
 
 TEST_F(DocumentTest, StackingDecidesWhatShareACell) {

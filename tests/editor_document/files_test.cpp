@@ -170,9 +170,22 @@ TEST_F(DocumentTest, IntermediateFileCarriesItsMarkerAndTheWholeDocument) {
     EXPECT_EQ(0, std::memcmp(doc->mapHeader.magic, "VH2004SCENO00004", 16));
     doc->fileName = "WORK.V2T";
     EXPECT_FALSE(doc->IsIntermediateFileName());
-    // It opens again as the document it was.
+    // It opens again as the document it was, the marker with it; the next working copy
+    // saved takes the marker out of the document again.
     ASSERT_TRUE(doc->OpenMapFile(folder.Path("work.v2t").c_str()));
     EXPECT_EQ(64, doc->Width());
+    EXPECT_EQ(0, std::memcmp(doc->mapHeader.magic, "VHS2003TMP000000", 16));
+    ASSERT_TRUE(doc->SaveIntermediate(folder.Path("again.v2t").c_str()));
+    EXPECT_EQ(0, std::memcmp(doc->mapHeader.magic, "VH2004SCENO00004", 16));
+    // Also when the file cannot be written.
+    ASSERT_TRUE(doc->OpenMapFile(folder.Path("work.v2t").c_str()));
+    const std::string blocked = folder.Path("blocked.v2t");
+    ASSERT_TRUE(CreateDirectoryA((blocked + ".tmp").c_str(), nullptr));  // where the new file would go
+    prompts.Push(IDOK);  // the write error is shown
+    EXPECT_FALSE(doc->SaveIntermediate(blocked.c_str()));
+    EXPECT_EQ(0, std::memcmp(doc->mapHeader.magic, "VH2004SCENO00004", 16));
+    EXPECT_EQ(folder.Path("work.v2t"), doc->fileName);
+    RemoveDirectoryA((blocked + ".tmp").c_str());
 }
 
 TEST_F(DocumentTest, AFailedSaveKeepsTheOldFileAndTheUnsavedMark) {

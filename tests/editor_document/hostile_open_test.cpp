@@ -43,8 +43,8 @@ const HostileCase kCases[] = {
     {"wrong magic old scenario", Path::Import, Make::Bytes, [](std::string& b) { b[0] = 'Z'; }, "識別子が違います"},
     {"old scenario cut short", Path::Import, Make::Bytes, [](std::string& b) { b.resize(b.size() * 3 / 4); },
      "途中で切れて"},
-    {"old scenario cells past the end", Path::Import, Make::Bytes,
-     [](std::string& b) { PutInt32(b, EntryAt(4) + 8, 70000); }, "途中で切れて"},
+    // An old scenario whose cells reach past the end keeps what came before them (its map,
+    // sides and rules): AScenarioDamagedPartWayKeepsWhatWasReadBeforeTheDamage.
     {"folder named like an old scenario", Path::Import, Make::Folder, nullptr, "フォルダです"},
     {"missing old scenario", Path::Import, Make::Missing, nullptr, "見つかりません"},
     {"empty campaign", Path::Campaign, Make::Bytes, [](std::string& b) { b.clear(); }, "ファイルが空です"},

@@ -95,6 +95,23 @@ TEST(LegacyFormats, RunLengthDecoding) {
     EXPECT_EQ(-1, DecodeRunLength(0xFFFF, 4, out, out));
 }
 
+// Codes 2, 3 and 4 keep their 512 comment bytes as the file holds them, the last one too.
+TEST_F(LegacyImportTest, AFullCommentKeepsAllItsBytes) {
+    const struct {
+        const char* name;
+        FixtureImage image;
+        size_t commentAt;
+    } cases[] = {{"code 2", MwMap(false), 16}, {"code 3", MwMap(true), 16}, {"code 4", Mv7Map(), 249}};
+    for (const auto& c : cases) {
+        FixtureImage image = c.image;
+        for (size_t i = 0; i < 512; ++i) image.d[c.commentAt + i] = static_cast<uint8_t>('a' + i % 26);
+        ASSERT_TRUE(Import("full.vhm", image.Str())) << c.name;
+        EXPECT_EQ(0, std::memcmp(doc->mapHeader.comment, image.d.data() + c.commentAt, 512)) << c.name;
+        EXPECT_EQ('a' + 511 % 26, doc->mapHeader.comment[511]) << c.name;
+        EXPECT_EQ(0, doc->mapHeader.commentEnd) << c.name;
+    }
+}
+
 TEST_F(LegacyImportTest, GridMaps) {
     for (bool code6 : {false, true}) {
         SCOPED_TRACE(code6 ? "code 6" : "code 1");
@@ -373,6 +390,37 @@ TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
         EXPECT_TRUE(doc->TroopExists(0, 0));
         EXPECT_FALSE(doc->TroopExists(0, 1));
         EXPECT_EQ(std::vector<int>{old}, doc->importUnmatchedWeapons);
+    }
+}
+
+// A legacy scenario whose reading stops at a damaged section keeps what came before it; the
+// author is told the file was read only so far.
+TEST_F(LegacyImportTest, AScenarioDamagedPartWayKeepsWhatWasReadBeforeTheDamage) {
+    const struct {
+        const char* what;
+        int entry;  // the directory entry made to reach past the file's end
+        bool cells, labels, troops;
+    } cases[] = {
+        {"the first troop table", 6, true, true, false},
+        {"the cells", 4, false, false, false},
+    };
+    size_t told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureImage image = Vh3Scenario();
+        image.I32(28 + 12 * c.entry, 100000);
+        folder.WriteFile("cut.vfx", image.Str());
+        prompts.Push(IDOK);  // read only so far
+        ASSERT_TRUE(doc->ImportLegacyFile(folder.Path("cut.vfx").c_str()));
+        ASSERT_EQ(++told, prompts.Prompts().size());
+        EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("cut.vfx"));
+        EXPECT_STREQ("旧作戦", doc->mapHeader.mapName);
+        EXPECT_STREQ("見出し", doc->scenarioHeader.briefingHeadline);
+        EXPECT_EQ(1, doc->sides[0].player);  // the sides come before the damage in both
+        EXPECT_EQ(c.cells, doc->CellA(1, 0)->land == kCapital);
+        EXPECT_EQ(c.labels, doc->GetCellLabel(0, 0) != 0 || doc->labels[0].text[0] != 0);
+        EXPECT_EQ(c.troops, doc->TroopExists(0, 0));
+        EXPECT_EQ(0, doc->changesSaved);
     }
 }
 

@@ -159,8 +159,13 @@ TEST_F(DocumentTest, DerivedCellData) {
     EXPECT_TRUE(doc->PrepareMapSave());
     EXPECT_EQ(kPlain, doc->CellA(20, 20)->land);
     EXPECT_EQ(kSnowfield, doc->CellA(21, 20)->land);
-    EXPECT_FALSE(doc->CanUndo());  // cells changed without undo images
+    EXPECT_EQ(0, doc->changesSaved);
     EXPECT_FALSE(doc->PrepareMapSave());
+    // The step before the save still undoes: the tank placed last goes.
+    ASSERT_TRUE(doc->CanUndo());
+    doc->Undo();
+    EXPECT_EQ(0, doc->CellB(30, 30)->slotSide[0]);
+    EXPECT_TRUE(doc->CanRedo());
 }
 
 TEST_F(DocumentTest, RiversJoinWhatTheTerrainTableSays) {
@@ -289,4 +294,39 @@ TEST_F(DocumentTest, CargoLoopsEndEveryWalk) {
     EXPECT_TRUE(doc->TroopExists(0, a));
     doc->ResizeMap(4, 4, 0);
     EXPECT_FALSE(doc->TroopExists(0, a));
+}
+
+// A repair that only cuts the members beyond a carrier's room deletes no troop: the import's
+// notice of deleted troops is not raised.
+TEST_F(DocumentTest, CuttingMembersToFitACarrierDeletesNoTroop) {
+    FillLand(kPlain);
+    const WeaponRecord* foot = doc->Weapon(kInfantry);
+    ASSERT_NE(nullptr, foot);
+    // An APC whose room is made smaller than a full infantry troop, for this case only.
+    WeaponRecord* apcWeapon = const_cast<WeaponRecord*>(doc->Weapon(kApc));
+    ASSERT_NE(nullptr, apcWeapon);
+    const WeaponRecord saved = *apcWeapon;
+    int roomSlot = -1;
+    for (int s = 0; s < CarrySlotCount && roomSlot < 0; ++s)
+        if (apcWeapon->carryClass[s] & foot->carriedBy) roomSlot = s;
+    ASSERT_GE(roomSlot, 0);
+    apcWeapon->carryMembers[roomSlot] = 4;
+    const int carrier = Place(5, 5, 0, kApc);
+    const int infantry = Place(6, 6, 0, kInfantry);
+    doc->SetCellSlot(6, 6, 0, 0, 0);
+    auto& t = doc->troopTables[0];
+    t[carrier].PutCargo(infantry, false);
+    t[infantry].flags |= TroopRecord::kCarried;
+    t[infantry].carrierSide = 1;
+    t[infantry].carrierRef = static_cast<uint16_t>(carrier + 1);
+    t[carrier].flags |= TroopRecord::kCarries;
+    t[infantry].column = 5, t[infantry].row = 5;
+    const int before = t[infantry].CountMembers();
+    ASSERT_GT(before, 4);
+    doc->importDroppedTroops = 0;
+    doc->RepairCarryAndStorage(nullptr);
+    *apcWeapon = saved;
+    ASSERT_TRUE(doc->TroopExists(0, infantry));
+    EXPECT_EQ(4, t[infantry].CountMembers());
+    EXPECT_EQ(0, doc->importDroppedTroops);
 }

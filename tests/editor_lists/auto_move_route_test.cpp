@@ -111,7 +111,7 @@ TEST_F(AutoMoveRoute, AForeignBridgeStopsVehiclesButNotInfantry) {
 }
 
 // Two tanks of side 0 are given one route; the first is the one it is laid for.
-TEST_F(AutoMoveRoute, TheRouteIsWrittenIntoEveryChosenTroopAsOneUndoStep) {
+TEST_F(AutoMoveRoute, TheRouteIsWrittenIntoEveryChosenTroopWithoutAnUndoStep) {
     struct Case {
         const char* what;
         std::vector<HexPos> waypoints;
@@ -148,10 +148,11 @@ TEST_F(AutoMoveRoute, TheRouteIsWrittenIntoEveryChosenTroopAsOneUndoStep) {
         }
         EXPECT_FALSE(doc->IsAutoMoveEditing()) << c.what;
         EXPECT_EQ(0, doc->changesSaved) << c.what;
+        // Ctrl+Z takes back the step before the route: the second tank's placing.
         ASSERT_TRUE(doc->CanUndo()) << c.what;
         doc->Undo();
-        EXPECT_EQ(0, doc->Troop(0, first)->autoMove) << c.what;
-        EXPECT_EQ(0, doc->Troop(0, second)->autoMove) << c.what;
+        EXPECT_TRUE(doc->Troop(0, second)->IsEmpty()) << c.what;
+        EXPECT_EQ(1, doc->Troop(0, first)->autoMove) << c.what;
     }
 }
 

@@ -3,6 +3,7 @@
 // the map; its own loss arithmetic and edge cases; the dialog's weapon choice from the
 // settings, and the strip under its panel painted from the picture.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -232,4 +233,115 @@ TEST_F(EditorListsTest, TheStripUnderThePanelShowsThePicturesGroundAroundTheClos
     SelectObject(picture, old);
     DeleteDC(picture);
     DeleteObject(file);
+}
+
+namespace {
+// A picture file's pixel, for comparing the dialog with what it was drawn from.
+class PictureFile {
+public:
+    explicit PictureFile(const std::string& path)
+        : bitmap_(static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))),
+          dc_(CreateCompatibleDC(nullptr)), old_(bitmap_ ? SelectObject(dc_, bitmap_) : nullptr) {}
+    ~PictureFile() {
+        if (old_) SelectObject(dc_, old_);
+        DeleteDC(dc_);
+        if (bitmap_) DeleteObject(bitmap_);
+    }
+    bool Loaded() const { return bitmap_ != nullptr; }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+    HBITMAP bitmap_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+std::string BitmapPath(const char* name) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
+    return path;
+}
+}  // namespace
+
+// The panel shows a weapon's name in its name fields (a short name leaves the second empty),
+// each armament row over the row strip of the panel sheet, and the panel sheet's wreck mark
+// over each machine lost.
+TEST_F(EditorListsTest, TheComparisonPanelDrawsFromThePanelPictures) {
+    PictureFile panel(BitmapPath("panel_fig1.bmp")), sheet(BitmapPath("panel_btn.bmp"));
+    ASSERT_TRUE(panel.Loaded());
+    ASSERT_TRUE(sheet.Loaded());
+    swCSettings("SimAttackUidA").WriteInt(kTankWeapon);
+    swCSettings("SimAttackUidB").WriteInt(kInfantryWeapon);
+    prompts.Push([&](const swCPromptRequest& request) {
+        auto* d = static_cast<QMRMECBattleComparisonDialog*>(swCWindow::FromHandle(request.dialog));
+        RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(request.dialog);
+        for (int s = 0; s < 2; ++s) {
+            const int a = 300 * s;
+            const WeaponRecord* w = doc->Weapon(d->WeaponId(s));
+            EXPECT_NE(nullptr, w);
+            if (!w) continue;
+            EXPECT_LT(strnlen(w->name, sizeof w->name), 24u) << "a name that fits the first field";
+            int differing = 0;  // the second name field: the panel as it is
+            for (int y = 30; y < 42; ++y)
+                for (int x = a + 96; x < a + 288; ++x) differing += GetPixel(dc, x, y) != panel.At(x, y);
+            EXPECT_EQ(0, differing) << "side " << s;
+            for (int j = 0; j < kArmamentSlots; ++j) {
+                if (!w->slots[j].armament) continue;
+                const int top = 147 + 22 * j;  // the strip's left edge, clear of the slot button
+                for (int y : {top, top + 11, top + 21})
+                    EXPECT_EQ(sheet.At(284 * s, 392 + 22 * j + (y - top)), GetPixel(dc, a + 8, y))
+                        << "side " << s << " slot " << j << " row " << y - top;
+            }
+        }
+        ReleaseDC(request.dialog, dc);
+        // A machine lost: the wreck mark's own pixels lie over its icon. The first of our
+        // weapons that destroys an infantry machine in one attack is chosen for side A.
+        std::vector<int> left = d->Losses(1);
+        for (int id = 1; id < 1000 && std::find(left.begin(), left.end(), 0) == left.end(); ++id)
+            if (doc->Weapon(id)) {
+                d->ChooseWeapon(0, id);
+                left = d->Losses(1);
+            }
+        RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        dc = GetDC(request.dialog);
+        const auto lost = std::find(left.begin(), left.end(), 0);
+        if (lost != left.end()) {
+            const int m = static_cast<int>(lost - left.begin());
+            const int x = 300 + 68 + 44 * (m % 5), y = 72 + 24 * (m / 5);
+            int marked = 0, covered = 0;
+            for (int dy = 0; dy < 16; ++dy)
+                for (int dx = 0; dx < 16; ++dx) {
+                    const COLORREF mark = sheet.At(428 + dx, 56 + dy);
+                    if (mark == RGB(255, 0, 255)) continue;
+                    ++marked;
+                    covered += GetPixel(dc, x + dx, y + dy) == mark;
+                }
+            EXPECT_GT(marked, 0);
+            EXPECT_GE(covered * 10, marked * 9) << covered << " of " << marked << " pixels of the mark";
+        }  // no pairing of our weapons loses a machine in one attack: the mark cannot show
+        ReleaseDC(request.dialog, dc);
+        return 1;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
+}
+
+// Without its panel picture the dialog opens bare, and its buttons still work.
+TEST_F(EditorListsTest, WithoutItsPanelPictureTheComparisonOpensBare) {
+    const std::string picture = BitmapPath("panel_fig1.bmp"), aside = picture + ".aside";
+    ASSERT_TRUE(MoveFileA(picture.c_str(), aside.c_str()));
+    prompts.Push([&](const swCPromptRequest& request) {
+        RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(request.dialog);
+        for (POINT at : {POINT{100, 20}, POINT{400, 200}, POINT{150, 300}})
+            EXPECT_EQ(GetSysColor(COLOR_BTNFACE), GetPixel(dc, at.x, at.y)) << at.x << "," << at.y;
+        ReleaseDC(request.dialog, dc);
+        EXPECT_NE(nullptr, GetDlgItem(request.dialog, QMRMECBattleComparisonDialog::CloseButton));
+        SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRMECBattleComparisonDialog::CloseButton, BN_CLICKED), 0);
+        auto* d = static_cast<swCDialog*>(swCWindow::FromHandle(request.dialog));
+        return d ? d->result : 0;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
+    MoveFileA(aside.c_str(), picture.c_str());
+    EXPECT_EQ(0u, prompts.Pending());
 }

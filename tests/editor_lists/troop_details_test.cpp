@@ -54,7 +54,7 @@ TEST_F(EditorTroopDetails, TheDetailPagesThroughEveryTroopOfTheSideReinforcement
     EXPECT_EQ(0u, prompts.Pending());
 }
 
-TEST_F(EditorTroopDetails, TheArmChangeIsWrittenIntoTheDocumentAsOneUndoStep) {
+TEST_F(EditorTroopDetails, TheArmChangeIsWrittenIntoTheDocumentWithoutAnUndoStep) {
     int weapon = -1;
     for (int id = 0; id < 1000 && weapon < 0; ++id) {
         const WeaponRecord* w = doc->Weapon(id);
@@ -94,10 +94,14 @@ TEST_F(EditorTroopDetails, TheArmChangeIsWrittenIntoTheDocumentAsOneUndoStep) {
     TroopRecord expected = *doc->Troop(0, slot);
     doc->SetWeaponMode(expected, 1);
     EXPECT_EQ(expected.fuel, doc->Troop(0, slot)->fuel);
+    EXPECT_EQ(0, doc->changesSaved);
+    // Ctrl+Z takes back the step before the change, the troop's placing; redo brings the
+    // troop back as it was changed.
     ASSERT_TRUE(doc->CanUndo());
     doc->Undo();
-    EXPECT_EQ(0, doc->Troop(0, slot)->weaponMode);
-    EXPECT_EQ(1, doc->Troop(0, slot)->fuel);
+    EXPECT_TRUE(doc->Troop(0, slot)->IsEmpty());
+    doc->Redo();
+    EXPECT_EQ(1, doc->Troop(0, slot)->weaponMode);
 }
 
 }  // namespace

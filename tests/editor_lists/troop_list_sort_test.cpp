@@ -40,7 +40,7 @@ protected:
     std::vector<TroopRecord> pristine;
 };
 
-TEST_F(TroopListSort, EveryKeySortsWithTheSlotAsTieBreakAndReversesTheTroopsOnly) {
+TEST_F(TroopListSort, EveryKeySortsWithTheSlotAsTieBreakAndReversesTheTroopsOnlyBeyondTheSlotKey) {
     const bool infantryFirst =
         doc->Weapon(kInfantryWeapon)->unitClass < doc->Weapon(kTankWeapon)->unitClass;
     ASSERT_NE(doc->Weapon(kInfantryWeapon)->unitClass, doc->Weapon(kTankWeapon)->unitClass);
@@ -91,6 +91,10 @@ TEST_F(TroopListSort, EveryKeySortsWithTheSlotAsTieBreakAndReversesTheTroopsOnly
         BuildSideTroopList(*doc, 0, c.key, true, down);
         ASSERT_EQ(up.size(), 6u) << c.name;  // a row per slot up to the troop limit
         EXPECT_EQ(Slots(up, 3), c.ascending) << c.name;
+        if (c.key == 0) {  // by slot the whole list turns round, the empty rows with it
+            EXPECT_EQ(std::vector<int>(up.rbegin(), up.rend()), down) << c.name;
+            continue;
+        }
         std::vector<int> reversed(c.ascending.rbegin(), c.ascending.rend());
         EXPECT_EQ(Slots(down, 3), reversed) << c.name;
         for (size_t i = 3; i < 6; ++i) {
@@ -188,7 +192,7 @@ TEST_F(TroopListSort, TheButtonsThatChangeTroopsWaitWhileTheMapIsBusy) {
 
 TEST_F(TroopListSort, HidingEveryColumnButTheNameLeavesTheNarrowestWidth) {
     RecordingListHost host;
-    swCSettings("TroopListOption").WriteInt(1 << 4);
+    doc->troopListOption = 1 << 4;
     QMRMECTroopListWindow* list = new QMRMECTroopListWindow(host, *doc);
     ASSERT_TRUE(list->Create());
     RECT window, client;

@@ -1,5 +1,8 @@
 // The border-line and mine palettes set what their tools lay; the map window's tools lay
 // it through the document's rules.
+#include <set>
+#include <utility>
+
 #include "editor/mapview/QMRMECBorderMinePalettes.h"
 #include "editor_map_fixture.h"
 
@@ -188,4 +191,46 @@ TEST_F(EditorMapTest, NeighbouringTerritoryTintsMeetWithoutASeam) {
             }
         EXPECT_EQ(untinted, 0) << "zoom " << zoom;
     }
+}
+
+// Border-line mode paints with the pen, line, box and fill; the copy and removal kinds paint
+// nothing there. With the wide pen a line or box takes in each hex's neighbours unless the
+// selected terrain is a road or river, whatever the mode.
+TEST_F(EditorMapTest, BorderLinesPaintWithTheirOwnKindsAndTheWidePenRule) {
+    struct Case {
+        const char* what;
+        int drawKind;
+        int penSize;
+        int selectedLand;
+        std::set<std::pair<int, int>> painted;  // the border cells after press (8,8) … release at (10,8)
+    };
+    const Case cases[] = {
+        {"pen", 0, 0, EditorLands::kForest, {{8, 8}, {9, 8}, {10, 8}}},
+        {"line", 1, 0, EditorLands::kForest, {{8, 8}, {9, 8}, {10, 8}}},
+        {"box", 2, 0, EditorLands::kForest, {{8, 8}, {9, 8}, {10, 8}}},
+        {"copy", 3, 0, EditorLands::kForest, {}},
+        {"removal", 4, 0, EditorLands::kForest, {}},
+        {"wide line", 1, 1, EditorLands::kForest,
+         {{7, 8}, {8, 8}, {9, 8}, {10, 8}, {11, 8}, {7, 7}, {8, 7}, {9, 7}, {10, 7}, {7, 9}, {8, 9}, {9, 9}, {10, 9}}},
+        {"wide line, a road selected", 1, 1, EditorLands::kRoad, {{8, 8}, {9, 8}, {10, 8}}},
+    };
+    for (const Case& c : cases) {
+        for (int row = 0; row < doc->Height(); ++row)
+            for (int col = 0; col < doc->Width(); ++col) doc->CellA(col, row)->borderOwner = 0;
+        SelectLand(c.selectedLand);
+        doc->tool.placementMode = kPlaceBorderLine;
+        doc->tool.drawKind = c.drawKind;
+        doc->penSize = c.penSize;
+        doc->tool.borderOwner = 2;
+        Press(8, 8);
+        Drag(9, 8);
+        Drag(10, 8);
+        Release();
+        std::set<std::pair<int, int>> painted;
+        for (int row = 0; row < 16; ++row)
+            for (int col = 0; col < 16; ++col)
+                if (doc->CellA(col, row)->borderOwner) painted.insert({col, row});
+        EXPECT_EQ(c.painted, painted) << c.what;
+    }
+    doc->penSize = 0;
 }

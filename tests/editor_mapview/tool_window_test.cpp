@@ -64,3 +64,58 @@ TEST_F(EditorMapTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {
     EXPECT_EQ(map->View().Cell(), 48) << "the map window reloaded its pictures for the zoom";
     DestroyWindow(tools->hwnd);
 }
+
+// In simple mode the buttons of what simple mode lacks are hidden, and the buttons after them
+// in their row close up by 20 pixels; the others keep their places.
+TEST_F(EditorMapTest, SimpleModeClosesTheToolRowsUpWhereButtonsAreHidden) {
+    struct Case {
+        int id;
+        int left, simpleLeft;  // simpleLeft -1: hidden
+    };
+    const Case cases[] = {
+        {1019, 23, 23},   {1020, 43, -1},   {1021, 63, 43},   {1023, 103, 83}, {1024, 123, -1},
+        {1011, 163, 163}, {1063, 263, 263}, {1064, 283, -1},  {1065, 303, 283}, {1008, 163, 163},
+        {1009, 183, -1},  {1010, 203, 183}, {1017, 263, 243}, {1033, 215, 215},
+    };
+    for (bool simple : {false, true}) {
+        state->simpleMode = simple ? 1 : 0;
+        T* tools = new T(parent->window.hwnd, *doc);
+        ASSERT_NE(tools->hwnd, nullptr);
+        for (const Case& c : cases) {
+            HWND button = GetDlgItem(tools->hwnd, c.id);
+            ASSERT_NE(button, nullptr) << c.id;
+            const bool hidden = simple && c.simpleLeft < 0;
+            EXPECT_EQ(!hidden, IsWindowVisible(button) != 0) << c.id << (simple ? " simple" : "");
+            if (hidden) continue;
+            RECT r;
+            GetWindowRect(button, &r);
+            MapWindowPoints(nullptr, tools->hwnd, reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_EQ(simple ? c.simpleLeft : c.left, r.left) << c.id << (simple ? " simple" : "");
+        }
+        DestroyWindow(tools->hwnd);
+    }
+    state->simpleMode = 0;
+}
+
+// The tool window opens where it was last left, or at the top left of the work area.
+TEST_F(EditorMapTest, TheToolWindowOpensWhereItWasLeft) {
+    const std::string left = std::string(T::kClassName) + "WindowPosLeft";
+    const std::string top = std::string(T::kClassName) + "WindowPosTop";
+    swCSettings("WindowInfo", left.c_str()).WriteString(nullptr);
+    swCSettings("WindowInfo", top.c_str()).WriteString(nullptr);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    T* tools = new T(parent->window.hwnd, *doc);
+    RECT placed;
+    GetWindowRect(tools->hwnd, &placed);
+    EXPECT_EQ(work.left, placed.left);
+    EXPECT_EQ(work.top, placed.top);
+    // Moved and closed, it comes back there.
+    SetWindowPos(tools->hwnd, nullptr, work.left + 140, work.top + 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    DestroyWindow(tools->hwnd);
+    tools = new T(parent->window.hwnd, *doc);
+    GetWindowRect(tools->hwnd, &placed);
+    EXPECT_EQ(work.left + 140, placed.left);
+    EXPECT_EQ(work.top + 90, placed.top);
+    DestroyWindow(tools->hwnd);
+}

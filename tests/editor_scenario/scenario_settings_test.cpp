@@ -7,6 +7,7 @@
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSettingsDialog.h"
 #include "editor_document/document_fixture.h"
+#include "game/presentation/QMRCGameEndNewsDialog.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -199,6 +200,31 @@ TEST_F(ScenarioSettingsTest, ThePictureButtonsShowTheChosenPictureAndRefuseOther
     const std::string red = files.ReadFile("red.bmp"), blue = files.ReadFile("blue.bmp");
     EXPECT_EQ(std::string(doc->pictures[0].begin(), doc->pictures[0].end()), red);
     EXPECT_EQ(std::string(doc->pictures[1].begin(), doc->pictures[1].end()), blue);
+}
+
+// The ending preview keeps its back button on every page, the first one too; the fourth
+// button of the game's dialog is not there.
+TEST_F(ScenarioSettingsTest, TheEndingPreviewAlwaysShowsItsBackButton) {
+    std::strcpy(doc->scenarioHeader.endingHeadline, "海峡の平和");
+    std::string body;
+    for (int i = 0; i < 20; ++i) body += "line\n";  // two pages
+    std::strcpy(doc->scenarioHeader.endingBody, body.c_str());
+    auto shown = [](HWND d, int id) {
+        HWND b = GetDlgItem(d, id);
+        return b && (GetWindowLongA(b, GWL_STYLE) & WS_VISIBLE) != 0;
+    };
+    prompts.Push([&](const swCPromptRequest& r) {
+        EXPECT_TRUE(shown(r.dialog, NewsBack)) << "first page";
+        EXPECT_FALSE(shown(r.dialog, 1003));
+        SendMessageA(r.dialog, WM_COMMAND, NewsBack, 0);  // nothing before the first page
+        EXPECT_TRUE(shown(r.dialog, NewsBack));
+        SendMessageA(r.dialog, WM_COMMAND, NewsNext, 0);
+        EXPECT_TRUE(shown(r.dialog, NewsBack)) << "second page";
+        SendMessageA(r.dialog, WM_COMMAND, NewsFinish, 0);
+        return 1;
+    });
+    PreviewScenarioPages(nullptr, *doc, true);
+    EXPECT_EQ(prompts.Pending(), 0u);
 }
 
 }  // namespace

@@ -170,6 +170,15 @@ TEST_F(ScenarioDialogTest, TheHeadlineDialogPreviewsAndReturnsItsColours) {
         EXPECT_EQ(Text(d, D::TextList), "5");
         D* dialog = static_cast<D*>(swCWindow::FromHandle(d));
         EXPECT_EQ(dialog->PreviewStrip()->Text(), "湾岸");
+        // The strip is the one control of its number, shown only: no focus, no click.
+        HWND strip = dialog->PreviewStrip()->hwnd;
+        EXPECT_EQ(GetDlgItem(d, D::Preview), strip);
+        int sameId = 0;
+        for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (GetDlgCtrlID(child) == D::Preview) ++sameId;
+        EXPECT_EQ(1, sameId);
+        EXPECT_FALSE(IsWindowEnabled(strip));
+        EXPECT_EQ(0, GetWindowLongA(strip, GWL_STYLE) & WS_TABSTOP);
         EXPECT_TRUE(Choose(d, D::TextList, 0));
         EXPECT_EQ(dialog->PreviewStrip()->Style(), 0);
         EXPECT_EQ(dialog->PreviewStrip()->Background(), 2);

@@ -148,6 +148,37 @@ TEST_F(FileCommandTest, TheFileListShowsUnderscoresInFileNames) {
     EXPECT_EQ(0u, prompts.Pending());
 }
 
+// A double click opens like the open button, also when the preview could not read the file
+// (the button is disabled then): the load says what is wrong and the document stays.
+TEST_F(FileCommandTest, ADoubleClickOpensEvenAFileThePreviewCouldNotRead) {
+    CopyScenario();
+    folder.WriteFile("junk.v2s", "not a map at all");
+    Edit();
+    doc->changesSaved = 1;
+    const struct {
+        const char* name;
+        bool opened;
+    } cases[] = {{"junk.v2s", false}, {"strait.v2s", true}};
+    for (const auto& c : cases) {
+        bool buttonEnabled = true;
+        prompts.Push([&](const swCPromptRequest& request) {
+            EXPECT_TRUE(SelectFile(request.dialog, c.name));
+            buttonEnabled = OpenEnabled(request.dialog);
+            HWND list = GetDlgItem(request.dialog, QMRMECMapOpenDialog::FileList);
+            SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRMECMapOpenDialog::FileList, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(list));
+            auto* dialog = static_cast<swCDialog*>(swCWindow::FromHandle(request.dialog));
+            return dialog ? dialog->result : 0;
+        });
+        if (!c.opened) prompts.Push(IDOK);  // the load's own message
+        Command(IDM_ED_OPEN);
+        EXPECT_EQ(0u, prompts.Pending()) << c.name;
+        EXPECT_EQ(c.opened, buttonEnabled) << c.name;
+        EXPECT_EQ(c.opened ? folder.Path(c.name) : std::string(), doc->fileName) << c.name;
+        EXPECT_EQ(!c.opened, StillEdited()) << c.name;
+    }
+}
+
 TEST_F(FileCommandTest, AFileThatFailsToLoadLeavesTheDocumentAndItsName) {
     CopyScenario();
     doc->fileName = "C:\\before.v2t";
@@ -443,10 +474,11 @@ TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
     EXPECT_EQ(0u, prompts.Pending());
     ASSERT_EQ(2u, prompts.Prompts().size()) << "the open and the save dialog only";
     EXPECT_EQ(folder.Path("changed.v2s"), doc->fileName);
-    // The scenario file holds the whole document: leaving asks nothing.
-    EXPECT_EQ(1, doc->changesSaved);
+    // Only the working copy clears the unsaved mark: leaving still offers it.
+    EXPECT_EQ(0, doc->changesSaved);
+    prompts.Push(IDNO);
     EXPECT_TRUE(main->AskSaveChanges());
-    EXPECT_EQ(2u, prompts.Prompts().size());
+    EXPECT_EQ(3u, prompts.Prompts().size());
 
     QMRCScenarioStaging read;
     QMRCScenarioReader::Table table = read.Table();
@@ -470,6 +502,31 @@ TEST_F(FileCommandTest, AnOpenedScenarioChangedAndSavedReadsBackInTheGame) {
         if (std::memcmp(&expected[i], &read.cells[i], sizeof(ScenarioCellRecord)) != 0 && i != row * doc->Width() + col)
             ++differing;
     EXPECT_EQ(0, differing) << "hexes the save changed besides the labelled one";
+}
+
+// The save's preparation turns a river row without river back into land; the author's last
+// step still undoes afterwards.
+TEST_F(FileCommandTest, CtrlZStillUndoesAfterAScenarioSave) {
+    OpenCopiedScenario();
+    std::vector<HexPos> plains;
+    for (int row = 0; row < doc->Height() && plains.size() < 2; ++row)
+        for (int col = 0; col < doc->Width() && plains.size() < 2; ++col)
+            if (doc->CellA(col, row)->land == 1 && !doc->CellB(col, row)->slotSide[0]) plains.push_back({col, row});
+    ASSERT_EQ(2u, plains.size());
+    const HexPos painted = plains[0], river = plains[1];
+    doc->BeginUndoGroup();  // as the terrain pen paints a forest
+    doc->PushUndoCell(painted.column, painted.row);
+    doc->CellA(painted.column, painted.row)->land = 4;
+    doc->CellA(painted.column, painted.row)->image = state->FindLand(4)->image;
+    doc->CellA(river.column, river.row)->land = 14;  // a river row with no river drawn
+    prompts.Push(FileName(folder.Path("changed")));
+    Command(IDM_ED_SAVE_SCENARIO);
+    ASSERT_EQ(folder.Path("changed.v2s"), doc->fileName);
+    EXPECT_EQ(1, doc->CellA(river.column, river.row)->land);
+    ASSERT_TRUE(main->IsCommandEnabled(IDM_ED_UNDO));
+    Command(IDM_ED_UNDO);
+    EXPECT_EQ(1, doc->CellA(painted.column, painted.row)->land);
+    EXPECT_TRUE(main->IsCommandEnabled(IDM_ED_REDO));
 }
 
 }  // namespace

@@ -111,25 +111,20 @@ TEST_F(FloatingWindowsTest, ACloseBoxClosesThroughTheFrameAndReleasesTheToolButt
     EXPECT_FALSE(IsWindow(tool));
 }
 
-// With no stored placement the tool window covers neither the frame's menu bar nor the land
-// palette, which opens at the client area's left.
-TEST_F(FloatingWindowsTest, TheToolWindowOpensInsideTheClientAreaBesideTheLandPalette) {
+// With no stored placement the tool window opens at the top left of the work area, opened
+// from the frame's command as when it is made on its own.
+TEST_F(FloatingWindowsTest, TheToolWindowOpensAtTheDefaultPlaceWithoutAStoredOne) {
     for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
-        for (const char* name : {QMRMECToolWindow::kClassName, "QMRMEC_LANDPALETTEWINDOW_CNAME"})
-            WritePrivateProfileStringA("WindowInfo", (std::string(name) + key).c_str(), nullptr,
-                                       swCSettings::IniPath().c_str());
+        WritePrivateProfileStringA("WindowInfo", (std::string(QMRMECToolWindow::kClassName) + key).c_str(), nullptr,
+                                   swCSettings::IniPath().c_str());
     MoveWindow(hwnd, 0, 0, 1024, 768, TRUE);
     Command(IDM_ED_TOOL_WINDOW);
-    Command(IDM_ED_LAND_PALETTE);
     ASSERT_NE(Tool(), nullptr);
-    RECT tool, palette, client;
+    RECT tool, work;
     GetWindowRect(Tool()->hwnd, &tool);
-    GetWindowRect(Windows().Window(F::LandPalette), &palette);
-    GetClientRect(hwnd, &client);
-    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    EXPECT_GE(tool.top, client.top) << "the tool window lies over the menu bar";
-    RECT both;
-    EXPECT_FALSE(IntersectRect(&both, &tool, &palette)) << "the tool window and the land palette overlap";
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(work.left, tool.left);
+    EXPECT_EQ(work.top, tool.top);
 }
 
 TEST_F(FloatingWindowsTest, ToolWindowButtonsOpenAndCloseWithoutEcho) {

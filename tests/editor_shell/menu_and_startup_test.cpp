@@ -15,6 +15,8 @@ class MenuTest : public EditorShellTest {};
 TEST_F(MenuTest, SaveUnderTheNameNeedsAnExistingIntermediateFileWithAChange) {
     folder.WriteFile("work.v2t", "x");
     folder.WriteFile("map.v2s", "x");
+    folder.WriteFile("WORK2.V2T", "x");
+    folder.WriteFile("simple.smt", "x");
     struct Case {
         const char* file;  // in the test's folder; null: no name
         bool changed;
@@ -22,6 +24,8 @@ TEST_F(MenuTest, SaveUnderTheNameNeedsAnExistingIntermediateFileWithAChange) {
     } cases[] = {
         {nullptr, true, false}, {"work.v2t", false, false}, {"work.v2t", true, true},
         {"map.v2s", true, false}, {"gone.v2t", true, false},
+        // Only a name ending in "v2t", byte for byte, is the working copy it overwrites.
+        {"WORK2.V2T", true, false}, {"simple.smt", true, false},
     };
     for (const Case& c : cases) {
         doc->fileName = c.file ? folder.Path(c.file) : "";

@@ -8,6 +8,7 @@
 
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECUnderlay.h"
+#include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "editor/shell/QMRMECEbauchePositionDialog.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "framework/swSettings.h"
@@ -300,6 +301,41 @@ TEST_F(UnderlayCommandTest, MovedPastedAndDroppedWithANewMap) {
     EXPECT_TRUE(Map().Underlay().Empty());
     EXPECT_FALSE(Enabled(IDM_ED_UNDERLAY_MOVE));
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// A new map size or swapped side colours leave the map the underlay picture traced: it goes.
+TEST_F(UnderlayCommandTest, AResizeOrASideSwapRemovesTheUnderlay) {
+    const std::string path = folder.Path("trace.bmp");
+    WriteBitmap(path, 64, 48, 0xC08040);
+    struct Case {
+        const char* what;
+        int command;
+        int dialog;
+        int presses;  // the dialog's OK
+    };
+    const Case cases[] = {
+        {"map size", IDM_ED_MAP_SIZE, QMRMECMapSizeDialog::kTemplate, QMRMECMapSizeDialog::OkButton},
+        {"side swap", IDM_ED_SIDE_COLOUR_SWAP, QMRMECFactionColourSwapDialog::kTemplate, IDOK},
+    };
+    for (const Case& c : cases) {
+        // The size dialog offers the sizes of its lists: the map takes one of them.
+        doc->ResizeMap(64, 64, 0);
+        SendMessageA(main->MapWindow(), EdMapMsgRefreshAll, 0, 0);
+        prompts.Push(Choose(path));
+        prompts.Push(Position(0, 0, true));
+        Command(IDM_ED_UNDERLAY_OPEN);
+        ASSERT_FALSE(Map().Underlay().Empty()) << c.what;
+        prompts.Push([&c](const swCPromptRequest& r) {
+            EXPECT_EQ(c.dialog, r.templateId) << c.what;
+            SendMessageA(r.dialog, WM_COMMAND, c.presses, 0);
+            auto* dialog = static_cast<swCDialog*>(swCWindow::FromHandle(r.dialog));
+            return dialog ? dialog->result : 0;
+        });
+        Command(c.command);
+        EXPECT_EQ(0u, prompts.Pending()) << c.what;
+        EXPECT_TRUE(Map().Underlay().Empty()) << c.what;
+        EXPECT_FALSE(Enabled(IDM_ED_UNDERLAY_MOVE)) << c.what;
+    }
 }
 
 }  // namespace
