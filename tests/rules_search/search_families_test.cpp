@@ -142,9 +142,9 @@ TEST(ProbeSearches, OpenGroundIsLookedForFromTheSecondRingOn) {
     RulesWorld world(Plain(7, 5));
     QMRCOpenLayerMarkSearch marking(world.Game(), 0, true);
     marking.Run(3, 2, 2);
-    EXPECT_EQ(0, *HexMark(world.Game(), 3, 2) & 0x0004);
-    EXPECT_EQ(0, *HexMark(world.Game(), 4, 2) & 0x0004);
-    EXPECT_EQ(0x0004, *HexMark(world.Game(), 5, 2) & 0x0004);
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 3, 2) & 0x0004);
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 4, 2) & 0x0004);
+    EXPECT_EQ(0x0004, *rules::HexMark(world.Game(), 5, 2) & 0x0004);
 }
 
 // The map view draws again exactly the hexes whose marks the search changed.
@@ -152,7 +152,7 @@ TEST(ProbeSearches, RangeMarkingHandsEveryChangedHexToTheRedraw) {
     RulesWorld world(Plain(7, 5));
     std::vector<Hex> redrawn;
     auto redraw = [&redrawn](int column, int row) { redrawn.push_back(Hex(column, row)); };
-    *HexMark(world.Game(), 3, 2) = 0x0800;  // already marked: no change there
+    *rules::HexMark(world.Game(), 3, 2) = 0x0800;  // already marked: no change there
     QMRCRangeMarkSearch set(world.Game().map.planes, true, 0x0800, redraw);
     set.Run(3, 2, 1);
     EXPECT_EQ(6u, redrawn.size());
@@ -161,7 +161,7 @@ TEST(ProbeSearches, RangeMarkingHandsEveryChangedHexToTheRedraw) {
     QMRCRangeMarkSearch clear(world.Game().map.planes, false, 0x0800, redraw);
     clear.Run(3, 2, 1);
     EXPECT_EQ(7u, redrawn.size());
-    EXPECT_EQ(0, *HexMark(world.Game(), 4, 2) & 0x0800);
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 4, 2) & 0x0800);
 }
 
 TEST(TroopSearches, EnemyTroopsAreCollectedInRingOrder) {
