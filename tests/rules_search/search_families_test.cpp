@@ -129,8 +129,9 @@ TEST(ProbeSearches, OpenGroundIsLookedForFromTheSecondRingOn) {
         bool found;
     };
     const std::vector<Case> cases = {
-        {"open ground only at the centre and beside it", {"~~~~~~~", "~~...~~", "~~...~~", "~~...~~", "~~~~~~~"}, false},
-        {"open ground two hexes away", {"~~~~~~~", "~~...~~", "~~...~~", "~~....~", "~~~~~~~"}, true},
+        // Forest is open ground; the fixture's plain (land type 0) is not.
+        {"open ground only at the centre and beside it", {"~~~~~~~", "~~ff~~~", "~~fff~~", "~~ff~~~", "~~~~~~~"}, false},
+        {"open ground two hexes away", {"~~~~~~~", "~~ff~~~", "~~fff~~", "~~fff~~", "~~~~~~~"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +140,7 @@ TEST(ProbeSearches, OpenGroundIsLookedForFromTheSecondRingOn) {
         probe.Run(3, 2, 3);
         EXPECT_EQ(c.found, probe.found);
     }
-    RulesWorld world(Plain(7, 5));
+    RulesWorld world(std::vector<std::string>(5, "fffffff"));
     QMRCOpenLayerMarkSearch marking(world.Game(), 0, true);
     marking.Run(3, 2, 2);
     EXPECT_EQ(0, *rules::HexMark(world.Game(), 3, 2) & 0x0004);
