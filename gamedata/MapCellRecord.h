@@ -17,7 +17,10 @@ struct MapCellRecord {
     uint8_t mineKind;         // 0 none, 1 land, 2 sea
     uint8_t mineCount;
     uint8_t mineKnownBy;      // bit c: country c knows of the mines
-    uint8_t flags;            // bit 0 deployment area, bit 1 destroyed at the start; cleared at each start phase
+    // From the scenario: bit 0 deployment area, bit 1 destroyed at the start. In play, like
+    // layerMarks, a mask of altitude layers a mover meets an interception zone on. Cleared at
+    // each start phase.
+    uint8_t flags;
     uint8_t mineKnownAtStart;
     // While a scenario loads: its change marker's image + 1 (0 none), consumed by the load.
     // In play: the interception and ambush marks, bit = altitude layer; a mover on that layer

@@ -143,6 +143,7 @@ void QMRCGameState::MakeTroopWeapon(const TroopWeaponSources& sources, TroopWeap
     for (int layer = 0; layer < AltitudeLayerCount; ++layer) out.intercept[layer] = w->intercept[layer];
     out.moveGroup = w->GetMoveGroup();
     out.defaultMode = w->defaultMode;
+    out.severalModes = w->HasSeveralModes();
     out.moveSound = w->moveSound;
     for (int k = 0; k < ArmamentSlotCount; ++k) {
         TroopArmament& slot = out.slots[k];

@@ -75,7 +75,10 @@ int QMRCMapPlanes::GetMapLabelCount() const {
 }
 
 void QMRCMapPlanes::ClearCellMarks() {
-    for (MapCellRecord& cell : cells_) cell.layerMarks = 0;
+    for (MapCellRecord& cell : cells_) {
+        cell.flags = 0;
+        cell.layerMarks = 0;
+    }
 }
 
 void QMRCMapPlanes::ClearMapLabels() {

@@ -27,9 +27,8 @@ public:
     // ClearAll for a load that writes the cells of the map's hexes (from SetMapSize) whole
     // itself: those are left as they are.
     void ClearAllButMapCells();
-    // The start of a country's turn: every cell's layer marks (interception and ambush) are
-    // cleared. The flag byte stays: it holds the deployment area and the scenario's destroyed
-    // mark, which last the whole game.
+    // The start of a country's turn: both per-hex mark bytes of every cell (the flag byte and
+    // the layer marks), which movers read as interception zones by layer, are cleared.
     void ClearCellMarks();
 
     // Null off the map, so a position read from a file never reaches past the planes.

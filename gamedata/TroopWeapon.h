@@ -73,6 +73,7 @@ struct TroopWeapon {
     int intercept[6] = {};     // interception radius by target layer
     int moveGroup = 0;         // 0 aircraft
     int defaultMode = 0;
+    bool severalModes = false;  // more than one mode to exchange arms between
     int moveSound = 0;
 
     int MaxSight() const {

@@ -102,6 +102,7 @@ public:
     void PlaySoundEffect(int slot) override {
         if (main) main->PlaySoundEffect(slot);
     }
+    bool IsSoundEffectPlaying(int slot) const override { return main && main->IsSoundEffectPlaying(slot); }
     QMRCMapDisplaySwitches DisplaySwitches() const override {
         QMRCMapDisplaySwitches shown;
         if (!main) return shown;

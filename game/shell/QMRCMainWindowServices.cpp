@@ -32,7 +32,7 @@ void QMRCMainWindowServices::BringMainWindowToFront() {
     if (main_.hwnd) SetForegroundWindow(main_.hwnd);
 }
 
-void QMRCMainWindowServices::PostCommandRefreshes(bool, bool battleResults) {
+void QMRCMainWindowServices::PostCommandRefreshes(bool gameOver, bool battleResults) {
     // A command changed the game; the map view, the panel and the lists redraw in this
     // order.
     main_.MarkGameChanged();
@@ -42,6 +42,8 @@ void QMRCMainWindowServices::PostCommandRefreshes(bool, bool battleResults) {
     main_.InfoLists().Refresh(false);  // the troop list and history windows
     main_.DetailWindows().Refresh(false);
     RefreshPanelReadouts();
+    // The gauge shows the acting troop's terrain; a game that is over has none to show.
+    if (!gameOver) PostTo(windows.infoPanel, PanelTerrainEffect, 1);
     if (battleResults) main_.InfoLists().RedrawBattleResults();
 }
 
@@ -176,6 +178,9 @@ void QMRCMainWindowServices::PlayMoneyAlarm() {
 
 void QMRCMainWindowServices::RequestMapRefresh() { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
 
+// Before the map window exists there is no view to draw; its refresh is asked for instead.
+void QMRCMainWindowServices::RedrawMapView() { RequestMapRefresh(); }
+
 void QMRCMainWindowServices::RedrawHex(int column, int row) {
     QMRCGameState* state = QMRCGameState::Current();
     if (state && state->redrawGrid && column >= 0) state->redrawGrid->Set(column, row);
@@ -212,7 +217,13 @@ void QMRCMainWindowServices::ShowPanelTroop(int country, int index) {
     PostTo(main_.GameWindows().infoPanel, PanelShowTroop, static_cast<WPARAM>(country), static_cast<LPARAM>(index));
 }
 void QMRCMainWindowServices::RefreshAutoMoveWindow() { main_.AutoMoveSet().PostTroopAdded(); }
-void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>&, int) {}
+void QMRCMainWindowServices::AnimateMove(const std::vector<HexPos>&, int, uint16_t, bool) {}
+
+void QMRCMainWindowServices::RefreshPanelTroop() {
+    const HWND panel = main_.GameWindows().infoPanel;
+    PostTo(panel, WM_USER + 105);
+    PostTo(panel, PanelRedrawTroop);
+}
 void QMRCMainWindowServices::PlayLineEffect(int, int, int, int) {}
 void QMRCMainWindowServices::PlayAreaExplosion(int, int) {}
 void QMRCMainWindowServices::PlayExplosion(int, int, int, int) {}

@@ -7,7 +7,7 @@
 
 #include "game/panels/QMRCTargetChooser.h"
 #include "game/rules/board/QMRCRulesAccess.h"
-#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCArmExchangeSuppliers.h"
 #include "game/rules/movement/QMRCBoardableCarriers.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"

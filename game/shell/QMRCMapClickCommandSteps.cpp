@@ -5,7 +5,7 @@
 
 #include "game/info/QMRCArmChangeRules.h"
 #include "game/panels/QMRCTargetChooser.h"
-#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCArmExchangeSuppliers.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/search/QMRCMissileSearches.h"

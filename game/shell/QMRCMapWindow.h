@@ -120,8 +120,9 @@ public:
     bool LevelChangeOf(int code, int index, int experienceBefore, int experienceAfter,
                        QMRCLevelChangeRequest& change) const;
     void PlayBombardment(int column, int row) { PlayBombardment(column, row, true, false); }
-    void AnimateMove(const std::vector<HexPos>& hexes);
-    void AnimateMove(const std::vector<HexPos>& hexes, int sound) { (void)sound, AnimateMove(hexes); }
+    // The mark steps along the hexes at no less than 20 ms a step; the move sound starts
+    // first (sound-effect slot, 0 none) when the settings play effects and it is not playing.
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark);
     void RedrawHex(int column, int row);
 
     // Quick information of the hex under the resting mouse.

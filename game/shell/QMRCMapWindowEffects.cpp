@@ -14,7 +14,7 @@
 
 namespace {
 
-const uint16_t kMarkMoving = 0x0020;
+const DWORD kMoveStepMilliseconds = 20;
 const int kFrames = 8;
 
 RECT Box(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
@@ -244,20 +244,35 @@ bool QMRCMapWindow::LevelChangeOf(int code, int index, int experienceBefore, int
     return true;
 }
 
-void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes) {
+void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark) {
+    // The sound starts even when no step is shown: the troop moves all the same.
+    if (sound > 0 && state_.options.playSe && !peers_.IsSoundEffectPlaying(sound)) peers_.PlaySoundEffect(sound);
     if (!view_.HasDevice()) return;
     QMRCMapDrawLock::Hold hold(view_.Lock());
     QuietPaint quiet(view_);
+    QMRCMapPlanes& planes = state_.mapContents.planes;
+    uint16_t* previous = nullptr;
+    HexPos previousHex{-1, -1};
     for (const HexPos& hex : hexes) {
-        if (!state_.mapContents.planes.IsOnMap(hex.column, hex.row)) continue;
-        uint16_t* mark = state_.mapContents.planes.Mark(hex.column, hex.row);
-        const uint16_t before = *mark;
-        *mark |= kMarkMoving;
+        uint16_t* marks = planes.IsOnMap(hex.column, hex.row) ? planes.Mark(hex.column, hex.row) : nullptr;
+        if (!marks) continue;
+        const DWORD begun = GetTickCount();
+        if (previous) {
+            *previous = static_cast<uint16_t>(*previous & ~mark);
+            AfterEffect(previousHex.column, previousHex.row);
+        }
+        *marks |= mark;
         AfterEffect(hex.column, hex.row);
         view_.Present();
-        Pause(50);
-        *mark = before;
-        AfterEffect(hex.column, hex.row);
+        // A step takes no less than 20 ms, however fast the hexes were drawn.
+        const DWORD elapsed = GetTickCount() - begun;
+        if (elapsed < kMoveStepMilliseconds) Pause(static_cast<int>(kMoveStepMilliseconds - elapsed));
+        previous = marks;
+        previousHex = hex;
+    }
+    if (previous && !keepMark) {
+        *previous = static_cast<uint16_t>(*previous & ~mark);
+        AfterEffect(previousHex.column, previousHex.row);
     }
     view_.Present();
 }

@@ -57,6 +57,10 @@ public:
     virtual void GameEdited() = 0;
     // A sound of the main window's effect slots (from any thread).
     virtual void PlaySoundEffect(int slot) = 0;
+    virtual bool IsSoundEffectPlaying(int slot) const {
+        (void)slot;
+        return false;
+    }
     // The switches as the user last set them; read before every full redraw.
     virtual QMRCMapDisplaySwitches DisplaySwitches() const = 0;
 };

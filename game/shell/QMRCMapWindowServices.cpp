@@ -7,7 +7,9 @@
 
 // ---- The map window's own ----
 
-void QMRCMapWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) { map_.AnimateMove(hexes, sound); }
+void QMRCMapWindowServices::AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark) {
+    map_.AnimateMove(hexes, sound, mark, keepMark);
+}
 
 void QMRCMapWindowServices::PlayLineEffect(int c1, int r1, int c2, int r2) { map_.PlayLineEffect(c1, r1, c2, r2); }
 
@@ -37,6 +39,8 @@ void QMRCMapWindowServices::RedrawHex(int column, int row) {
 }
 
 void QMRCMapWindowServices::RequestMapRefresh() { PostMessageA(map_.hwnd, MapMsgRefresh, 0, 0); }
+
+void QMRCMapWindowServices::RedrawMapView() { map_.RedrawView(); }
 
 void QMRCMapWindowServices::Refresh(QMRCRefresh what) {
     // A country's turn starts: the tiles follow day or night before the map redraws.

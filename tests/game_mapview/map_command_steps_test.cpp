@@ -4,7 +4,7 @@
 #include "map_window_fixture.h"
 
 #include "framework/swApplication.h"
-#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCArmExchangeSuppliers.h"
 #include "game/rules/gamestate/QMRCGameStateDeploymentRules.h"
 #include "game/shell/QMRCCommandPalettePlace.h"
 #include "game/shell/QMRCPlaceOrStoreDialog.h"
@@ -317,7 +317,7 @@ TEST_F(ArmExchangeTest, SuppliersAreOwnStockHoldersOnTheHexOrBesideIt) {
     AddTroop(1, kSupplyTruck, 3, 4);  // another country's
     AddTroop(0, kSupplyTruck, 7, 4);  // too far
     ActionPhase();
-    const QMRCCombatValues& values = starter->Host().Commands().Values();
+    QMRCCombatValues& values = starter->Host().Commands().Values();
     struct Case {
         int column, row;
         size_t suppliers;

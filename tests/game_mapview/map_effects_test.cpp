@@ -118,6 +118,13 @@ TEST_F(MapWindowTest, EffectsPlayTheirSoundsOnlyWhenSoundEffectsAreOn) {
         {"rank up", [&] { map->PlayLevelChange(true, 0, tank, 3, 3); }, {19}},
         {"rank down", [&] { map->PlayLevelChange(false, 0, tank, 3, 3); }, {20}},
         {"fire between two hexes", [&] { map->PlayLineEffect(2, 2, 12, 9); }, {}},
+        {"a move", [&] { map->AnimateMove({{3, 3}, {4, 3}}, 9, 0x0020, true); }, {9}},
+        {"a move with no step shown", [&] { map->AnimateMove({}, 9, 0x0020, true); }, {9}},
+        {"a move whose sound still plays", [&] {
+             peers.playing.insert(9);
+             map->AnimateMove({{3, 3}}, 9, 0x0020, true);
+             peers.playing.clear();
+         }, {}},
     };
     for (bool on : {true, false}) {
         state->options.playSe = on;
@@ -127,6 +134,28 @@ TEST_F(MapWindowTest, EffectsPlayTheirSoundsOnlyWhenSoundEffectsAreOn) {
             c.play();
             EXPECT_EQ(on ? c.sounds : std::vector<int>(), peers.Sounds());
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The mark steps from hex to hex, taking it off the hex before, at no less than 20 ms a step;
+// with the keep switch it stays on the last hex for the step after the command to clear.
+TEST_F(MapWindowTest, AMoveStepsTheMarkAlongAndKeepsItOnTheLastHexWhenAsked) {
+    AddTroop(0, kTank, 3, 3);
+    ActionPhase();
+    map->View().Settings().framePause = 1000;  // the effects' pauses are not shortened
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "dropped");
+        const DWORD begun = GetTickCount();
+        map->AnimateMove({{3, 3}, {4, 3}, {5, 3}}, 0, 0x0080, keep);
+        EXPECT_GE(GetTickCount() - begun, 55u);  // three steps of 20 ms, the clock's grain aside
+        EXPECT_EQ(0, MarkAt(3, 3) & 0x0080);
+        EXPECT_EQ(0, MarkAt(4, 3) & 0x0080);
+        EXPECT_EQ(keep ? 0x0080 : 0, MarkAt(5, 3) & 0x0080);
+        *state->mapContents.planes.Mark(5, 3) = 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "game/rules/combat/QMRCCombatantPair.h"
@@ -72,6 +73,8 @@ public:
         sounds.push_back(slot);
         soundThreads.push_back(GetCurrentThreadId());
     }
+    std::set<int> playing;  // the effect slots that are still sounding
+    bool IsSoundEffectPlaying(int slot) const override { return playing.count(slot) != 0; }
     std::vector<int> Sounds() {
         std::lock_guard<std::mutex> lock(soundMutex);
         return sounds;

@@ -227,9 +227,9 @@ void MomentServices::RequestMapRefresh() {
     Hit("RequestMapRefresh");
     QMRCPostedWindowServices::RequestMapRefresh();
 }
-void MomentServices::AnimateMove(const std::vector<HexPos>& hexes, int sound) {
+void MomentServices::AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark) {
     Hit("AnimateMove");
-    QMRCPostedWindowServices::AnimateMove(hexes, sound);
+    QMRCPostedWindowServices::AnimateMove(hexes, sound, mark, keepMark);
 }
 void MomentServices::PlayLineEffect(int c1, int r1, int c2, int r2) {
     Hit("PlayLineEffect");

@@ -85,7 +85,7 @@ public:
     void ShowPanelTroop(int country, int index) override;
     void RefreshAutoMoveWindow() override;
     void RequestMapRefresh() override;
-    void AnimateMove(const std::vector<HexPos>& hexes, int sound) override;
+    void AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark) override;
     void PlayLineEffect(int c1, int r1, int c2, int r2) override;
     void PlayAreaExplosion(int column, int row) override;
     void PlayExplosion(int column, int row, int code, int index) override;

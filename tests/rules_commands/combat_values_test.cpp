@@ -56,6 +56,22 @@ TEST_F(CombatValues, AttackStrengthAppliesBonusNightEcmAndClamp) {
     EXPECT_EQ(999, w->values.CalcAttackStrength(0, a, kHexTargetCode, 0, 3, 2, 0));
 }
 
+// The battle prediction shows each slot's attack value as the weapon data gives it, by day
+// and by night alike.
+TEST_F(CombatValues, ThePredictionShowsTheRawAttackValueOfTheSlot) {
+    w->W(kTank).nightPercent = 50;
+    const int a = w->Add(0, kTank, 1, 1);
+    const int d = w->Add(1, kTank, 2, 1);
+    for (bool night : {false, true}) {
+        w->game.night = night;
+        w->PrepareAttack(0, a, 1, d);
+        w->values.FillCombatPrediction(w->state.pair);
+        EXPECT_EQ(0, w->state.pair.side[0].slot) << night;
+        EXPECT_EQ(60, w->state.pair.side[0].prediction[kPredictAttackValue]) << night;
+        EXPECT_EQ(60, w->state.pair.side[1].prediction[kPredictAttackValue]) << night;
+    }
+}
+
 TEST_F(CombatValues, AttackStrengthIsZeroForATiredTroopOrAnEmptySlot) {
     const int a = w->Add(0, kTank, 2, 2);
     const int t = w->Add(1, kTank, 3, 2);

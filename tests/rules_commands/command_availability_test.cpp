@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "command_world.h"
-#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCArmExchangeSuppliers.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ TEST_F(CommandAvailability, SomeKindsNeedAMoveAndSomeForbidIt) {
     w->W(kTank).transformTarget = kInfantry + 1;
     w->game.rules.Set(RuleSwitchId::SupplyPhase, 0);
     w->game.lands[kPlain].fuelSupplyMask = 1 << kCraftGround;
-    w->AddBuilding(2, 2, kPlain, 0);
+    const int depot = w->AddBuilding(2, 2, kPlain, 0);
+    w->map.buildings[depot].flags |= BuildingRecord::kOnOwnersSupplyLine;
     const int t = w->Add(0, kTank, 2, 2);
     w->T(0, t).fuel = 10;  // needs fuel, and the building gives it
     const CommandMask still = Mask(0, t, false);
@@ -220,7 +221,10 @@ TEST_F(CommandAvailability, CiviliansAreTakenInOnlyByTheirAlliesAndReleasedOnlyW
 TEST_F(CommandAvailability, ArmsAreExchangedNextToAnOwnSupplier) {
     TroopWeapon& tank = w->W(kTank);
     tank.modes[1] = tank.modes[0];
+    tank.severalModes = true;
+    tank.supplyFlags = 0x01;  // takes supply from supply vehicles
     TroopWeapon supplier = w->W(kTruck);
+    supplier.unitClass = UnitClassSupplyVehicle;
     supplier.slots[0].present = true;
     supplier.slots[0].kind = kArmamentSupply;
     supplier.modes[0].ammunition[0] = 5;
@@ -266,7 +270,119 @@ TEST(CommandAvailabilityBuildings, ABuildingRearmsOnlyItsCountrysTroopsAndOnlyWi
             for (auto& slot : w->map.buildings[capital].storage) slot = {9, 0};  // six civilians stored
         const int t = w->Add(c.country, kTank, 4, 4);
         EXPECT_EQ(c.available, checks.CanDoCommand(c.country, t, 4, 4, kCommandExchangeArms, false));
-        EXPECT_EQ(c.available, IsArmExchangeBuilding(w->values, c.country, t, 4, 4));
+        bool buildingSupplies = false;
+        for (const HexStackEntry& e : ListArmExchangeSuppliers(w->values, c.country, t, 4, 4, 4, 4))
+            buildingSupplies = buildingSupplies || e.code == kArmSupplierBuilding;
+        EXPECT_EQ(c.available, buildingSupplies);
+    }
+}
+
+
+// Supply at a building is offered only where the supply would hand something over: at a
+// building of the troop's own side (or, for ammunition under the allies rule, an ally's),
+// intact and on its owner's supply line.
+TEST_F(CommandAvailability, SupplyIsOfferedOnlyAtADepotThatWouldSupply) {
+    struct Case {
+        const char* name;
+        int owner;  // -1 none
+        bool ruined, cutOff, needsAmmunition, ammunitionAtAllies;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"own depot", 0, false, false, false, false, true},
+        {"enemy depot", 1, false, false, false, false, false},
+        {"ownerless depot", -1, false, false, false, false, false},
+        {"own ruin", 0, true, false, false, false, false},
+        {"own depot cut off", 0, false, true, false, false, false},
+        {"ally's depot, fuel", 2, false, false, false, false, true},
+        {"ally's depot, ammunition", 2, false, false, true, false, false},
+        {"ally's depot, ammunition, rule on", 2, false, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        QMRCCommandAvailability check{v->values, kPhaseAction};
+        v->game.Ally(0, 2);
+        v->game.rules.Set(RuleSwitchId::SupplyPhase, 0);
+        v->game.rules.Set(RuleSwitchId::AmmunitionAtAllies, c.ammunitionAtAllies ? 1 : 0);
+        v->game.lands[kPlain].fuelSupplyMask = 1 << kCraftGround;
+        v->game.lands[kPlain].ammunitionSupplyMask = 1 << kCraftGround;
+        const int depot = v->AddBuilding(2, 2, kPlain, c.owner);
+        BuildingRecord& b = v->map.buildings[depot];
+        if (!c.cutOff) b.flags |= BuildingRecord::kOnOwnersSupplyLine;
+        if (c.ruined) b.destroyed = 1;
+        const int t = v->Add(0, kTank, 2, 2);
+        if (c.needsAmmunition)
+            v->T(0, t).ammo[0] = 1;
+        else
+            v->T(0, t).fuel = 10;
+        EXPECT_EQ(c.offered, check.CanDoCommand(0, t, 2, 2, kCommandSupply, false)) << c.name;
+    }
+}
+
+// A troop is stored only where the building serves its craft, its owner counts the troop's
+// side as an ally, and a storage slot is free.
+TEST_F(CommandAvailability, StorageFollowsTheBuildingsOwnerCraftAndRoom) {
+    struct Case {
+        const char* name;
+        int owner;
+        int craftMask;  // the building's service masks; 0 stores ground troops only
+        bool allyCountsUs, full, ruined;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"own", 0, 0, false, false, false, true},
+        {"enemy", 1, 0, false, false, false, false},
+        {"ally that counts us", 2, 0, true, false, false, true},
+        {"one-way alliance of ours only", 2, 0, false, false, false, false},
+        {"no room", 0, 0, false, true, false, false},
+        {"ruin", 0, 0, false, false, true, false},
+        {"aircraft only", 0, 1 << kCraftFixedWing, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        QMRCCommandAvailability check{v->values, kPhaseAction};
+        v->game.rules.Set(RuleSwitchId::Storage, 1);
+        v->game.countries[0].allianceMask |= 1 << 2;  // we count country 2 as an ally
+        if (c.allyCountsUs) v->game.countries[2].allianceMask |= 1 << 0;
+        v->game.lands[kPlain].repairMask = c.craftMask;
+        const int depot = v->AddBuilding(3, 2, kPlain, c.owner);
+        BuildingRecord& b = v->map.buildings[depot];
+        if (c.ruined) b.destroyed = 1;
+        if (c.full)
+            for (int k = 0; k < 2; ++k) b.StoreTroop(1, 40 + k, 2);
+        const int t = v->Add(0, kTank, 2, 2);
+        EXPECT_EQ(c.offered, check.CanDoCommand(0, t, 3, 2, kCommandStore, true)) << c.name;
+    }
+}
+
+// Arms are exchanged at a depot only where it would rearm the troop, and only for a weapon
+// with more than one mode.
+TEST_F(CommandAvailability, ArmsAreExchangedOnlyAtADepotThatWouldRearm) {
+    struct Case {
+        const char* name;
+        int owner;
+        bool ruined, cutOff, severalModes;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"own depot", 0, false, false, true, true},
+        {"one mode only", 0, false, false, false, false},
+        {"enemy depot", 1, false, false, true, false},
+        {"ruined depot", 0, true, false, true, false},
+        {"depot cut off", 0, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        QMRCCommandAvailability check{v->values, kPhaseAction};
+        v->W(kTank).modes[1] = v->W(kTank).modes[0];
+        v->W(kTank).severalModes = c.severalModes;
+        v->game.lands[kPlain].ammunitionSupplyMask = 1 << kCraftGround;
+        const int depot = v->AddBuilding(4, 4, kPlain, c.owner);
+        BuildingRecord& b = v->map.buildings[depot];
+        if (!c.cutOff) b.flags |= BuildingRecord::kOnOwnersSupplyLine;
+        if (c.ruined) b.destroyed = 1;
+        const int t = v->Add(0, kTank, 4, 4);
+        EXPECT_EQ(c.offered, check.CanDoCommand(0, t, 4, 4, kCommandExchangeArms, false)) << c.name;
     }
 }
 

@@ -61,6 +61,7 @@ public:
     // Runs while the battle is displayed (a real display, for tests that show one).
     std::function<void(const BattleDisplaySide&, const BattleDisplaySide&)> onBattle;
     std::vector<std::string> shown;  // displays, notices and history, in order
+    std::function<void()> onAnimate;  // runs as a move is animated
 
     CommandWorldGame() {
         for (int c = 0; c < 8; ++c) {
@@ -238,6 +239,15 @@ public:
         void PlayBombardment(int, int) override { g.Note("bombardment"); }
         void RefreshAfterSurrender() override { g.Note("refresh"); }
         void RequestMapRefresh() override { g.Note("map"); }
+        void RedrawMapView() override { g.Note("map drawn"); }
+        void RefreshPanelTroop() override { g.Note("panel troop"); }
+        // "animate <first column> <hexes> sound <slot> mark <bits> keep|drop"
+        void AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keep) override {
+            if (g.onAnimate) g.onAnimate();
+            g.Note("animate " + (hexes.empty() ? std::string("-") : std::to_string(hexes[0].column)) + " " +
+                   std::to_string(hexes.size()) + " sound " + std::to_string(sound) + " mark " +
+                   std::to_string(mark) + (keep ? " keep" : " drop"));
+        }
         void PostGaugeAndBattleResults(bool gauge, bool battleResults) override {
             if (gauge) g.Note("gauge");
             if (battleResults) g.Note("battle results");
@@ -249,8 +259,10 @@ public:
         }
     } windows{*this};
     QMRCWindowServices& Windows() override { return windows; }
-    void SetRedraw(int column, int) override {
+    std::set<std::pair<int, int>> redrawn;  // the hexes marked for redrawing
+    void SetRedraw(int column, int row) override {
         if (column < 0) Note("redraw all");
+        else redrawn.insert({column, row});
     }
 
     void Note(const std::string& s) { shown.push_back(s); }

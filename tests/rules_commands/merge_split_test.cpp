@@ -116,6 +116,7 @@ TEST_F(MergeSplit, IdleAircraftBurnFuelOrCrash) {
     EXPECT_TRUE(w->T(0, dry).IsEmpty());
     EXPECT_FALSE(w->occupancy.HasHexTroop(4, 4, 1));
     EXPECT_TRUE(w->game.Shown("notice 0 0 1"));
+    EXPECT_TRUE(w->game.Shown("panel troop"));  // the crashed troop may be the one shown
     EXPECT_EQ(100, w->T(0, moved).fuel);
     EXPECT_FALSE(w->T(0, moved).HasFlag(TroopRecord::kActed));
     EXPECT_FALSE(w->T(0, tank).HasFlag(TroopRecord::kActed));

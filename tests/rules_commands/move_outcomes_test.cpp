@@ -148,7 +148,7 @@ public:
     HexPos start{0, 0};
     int points = 0;
     std::vector<int> computed;
-    void InitForTroop(int, int, bool) override {}
+    void InitForTroop(int, int, bool, bool) override {}
     void Compute(int p) override { computed.push_back(points = p); }
     void MarkBand(int, int, uint16_t) override {}
     void MarkDangerAndBlocked() override {}

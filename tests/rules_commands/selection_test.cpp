@@ -16,7 +16,10 @@ public:
     int points = 0;
     std::set<std::pair<int, int>> zoc;
 
-    void InitForTroop(int country, int index, bool) override {
+    bool safePass = false, markTroops = false;
+    void InitForTroop(int country, int index, bool safe, bool mark) override {
+        safePass = safe;
+        markTroops = mark;
         const TroopRecord* t = map_.troops.GetTroop(country, index);
         start = HexPos{t->column, t->row};
     }
@@ -94,6 +97,50 @@ TEST_F(Selection, AWaypointInAZoneEndsTheRangeAndUndoRestoresIt) {
     EXPECT_EQ(6, range.points);  // the full move points again
     EXPECT_TRUE(Mark(1, 1) & kMarkRouteStart);
     EXPECT_TRUE(Mark(7, 1) & kMarkReachable);
+}
+
+// A troop that counts for victory or carries a transport mark wears a label wider than its
+// hex: the rows around it are drawn again when it is selected; other troops redraw only
+// the hexes whose marks change.
+TEST_F(Selection, SelectingAConditionTroopRedrawsTheRowsAroundIt) {
+    for (uint8_t condition : {0x00, 0x01, 0x02, 0x04}) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        FakeRange own{v->map};
+        QMRCCommandAvailability availability{v->values, kPhaseAction};
+        QMRCCommandSelection select{v->values, v->state, own, availability};
+        const int t = v->Add(0, kTank, 4, 5);
+        v->T(0, t).condition = condition;
+        v->T(0, t).flags |= TroopRecord::kActed;  // its range is its own hex
+        select.SelectTroop(0, t, false);
+        const std::set<std::pair<int, int>>& redrawn = v->game.redrawn;
+        for (int row : {4, 5, 6})
+            EXPECT_EQ(condition != 0, redrawn.count({9, row}) == 1) << int(condition) << " row " << row;
+        EXPECT_EQ(0u, redrawn.count({9, 3})) << int(condition);
+        EXPECT_EQ(0u, redrawn.count({9, 7})) << int(condition);
+    }
+}
+
+TEST_F(Selection, AWaypointAddedAsItIsEndsTheShownRange) {
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    ASSERT_TRUE(Mark(3, 1) & kMarkReachable);
+    selection.AddWaypoint(2, 1);
+    ASSERT_EQ(1u, w->state.routeHexes.size());
+    EXPECT_EQ((HexPos{2, 1}), w->state.routeHexes[0]);
+    EXPECT_EQ(0, Mark(3, 1) & kMarkRangeBits);
+    EXPECT_EQ(0, Mark(1, 1) & kMarkRangeBits);
+    EXPECT_TRUE(Mark(1, 1) & kMarkSelected);
+}
+
+// Only a troop picked for an auto-move order builds its range without the other troops.
+TEST_F(Selection, TheOtherTroopsBearOnTheRangeUnlessTheTroopIsPickedForAnAutoMove) {
+    const int t = w->Add(0, kTank, 1, 1);
+    selection.SelectTroop(0, t, false);
+    EXPECT_TRUE(range.markTroops);
+    EXPECT_TRUE(range.safePass);
+    w->state.autoMoveSelectionMode = 1;
+    selection.SelectTroop(0, t, false);
+    EXPECT_FALSE(range.markTroops);
 }
 
 TEST_F(Selection, AnAutoMoveOrderKeepsEightIntermediatePoints) {
@@ -204,7 +251,8 @@ TEST_F(Selection, TheDirectStepAfterAnActionTellsTheGaugeAndTheBattleResults) {
         world.v->state.changeFlags = c.changeFlags;
         world.v->state.actingUnitSet = true;
         world.end.EndActionDirect();
-        EXPECT_TRUE(world.host.Shown("map")) << c.name;
+        EXPECT_TRUE(world.host.Shown("map drawn")) << c.name;  // at once, not asked for later
+        EXPECT_FALSE(world.host.Shown("map")) << c.name;
         EXPECT_EQ(c.gauge, world.host.Shown("gauge")) << c.name;
         EXPECT_EQ(c.battleResults, world.host.Shown("battle results")) << c.name;
         EXPECT_EQ(0, world.v->state.battleResultsChanged) << c.name;

@@ -119,6 +119,9 @@ TEST_F(TroopExecutors, ArmsPaidFromFundsNeedTheMoney) {
     tank.modes[1].ammunition[0] = 3;
     w->game.modeCost = 50;
     w->game.human[0] = true;
+    w->game.lands[kPlain].ammunitionSupplyMask = 1 << kCraftGround;
+    const int depot = w->AddBuilding(2, 2, kPlain, 0);
+    w->map.buildings[depot].flags |= BuildingRecord::kOnOwnersSupplyLine;
     const int t = w->Add(0, kTank, 2, 2);
     Act(0, t);
     w->game.funds[0] = 40;
@@ -137,6 +140,27 @@ TEST_F(TroopExecutors, ArmsPaidFromFundsNeedTheMoney) {
     EXPECT_EQ(3, w->T(0, t).ammo[0]);
     EXPECT_EQ(10u, w->game.funds[0]);
     EXPECT_TRUE(w->T(0, t).HasFlag(TroopRecord::kActed));
+}
+
+// The source named with the command may have changed hands or run dry of what it gives by
+// the time the troop gets there: nothing is exchanged, nothing is paid.
+TEST_F(TroopExecutors, ArmsAreNotExchangedAtAnEnemyDepotOrFromAnotherSidesTroop) {
+    TroopWeapon& tank = w->W(kTank);
+    tank.modes[1] = tank.modes[0];
+    tank.modes[1].ammunition[0] = 3;
+    w->game.modeCost = 50;
+    w->game.lands[kPlain].ammunitionSupplyMask = 1 << kCraftGround;
+    const int depot = w->AddBuilding(2, 2, kPlain, 1);
+    w->map.buildings[depot].flags |= BuildingRecord::kOnOwnersSupplyLine;
+    const int t = w->Add(0, kTank, 2, 2);
+    w->game.funds[0] = 100;
+    w->Walk(0, t, {}, kCommandExchangeArms, CommandTarget::ExchangeArms(1, TroopRef{8, depot}));
+    EXPECT_EQ(0, w->T(0, t).weaponMode);
+    EXPECT_EQ(100u, w->game.funds[0]);
+
+    const int theirs = w->Add(1, kTruck, 3, 2);
+    w->Walk(0, t, {}, kCommandExchangeArms, CommandTarget::ExchangeArms(1, TroopRef{1, theirs}));
+    EXPECT_EQ(0, w->T(0, t).weaponMode);
 }
 
 TEST_F(TroopExecutors, FireInPlaceLaunchesAMissile) {

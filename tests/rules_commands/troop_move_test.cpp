@@ -354,6 +354,62 @@ TEST(MoveAnimation, ShowsOnlyVisibleStepsByTheSetting) {
 
 namespace {
 
+// The walk's animation: every step after the start in mode 0, the mark of a moving troop or
+// (in the missile phase) of a missile, kept on the last hex; with no step the sound alone.
+TEST(MoveAnimation, TheMarkStepsFromTheHexAfterTheStartAndStaysOnTheLast) {
+    struct Case {
+        const char* name;
+        int mode, phase;
+        std::vector<HexPos> route;
+        const char* animation;
+    };
+    const Case cases[] = {
+        {"every step", 0, kPhaseAction, {{2, 1}, {3, 1}}, "animate 2 2 sound 9 mark 32 keep"},
+        {"every second step", 1, kPhaseAction, {{2, 1}, {3, 1}}, "animate 2 2 sound 9 mark 32 keep"},
+        {"the first and the last", 2, kPhaseAction, {{2, 1}, {3, 1}}, "animate 1 2 sound 9 mark 32 keep"},
+        {"in the missile phase", 0, kPhaseMissile, {{2, 1}, {3, 1}}, "animate 2 2 sound 9 mark 128 keep"},
+        {"no step", 0, kPhaseAction, {}, "animate - 0 sound 9 mark 32 keep"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        w->W(kTank).moveSound = 7;
+        w->game.options[kOptionTroopMoveAnim] = c.mode;
+        w->game.phase = c.phase;
+        const int t = w->Add(0, kTank, 1, 1);
+        w->Walk(0, t, c.route);
+        EXPECT_TRUE(w->game.Shown(c.animation)) << c.name;
+    }
+}
+
+// The computer's acting troop is marked as selected on the map (and as moving when it stays
+// where it is and the viewer sees it) before it acts, and its hex is drawn again.
+TEST(ComputerMove, TheActingTroopIsMarkedBeforeItActs) {
+    struct Case {
+        const char* name;
+        HexPos destination;
+        bool seen;
+        uint16_t marks;
+    };
+    const Case cases[] = {
+        {"moving", {3, 1}, true, 0x0010},
+        {"staying, seen", {1, 1}, true, 0x0030},
+        {"staying, unseen", {1, 1}, false, 0x0010},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> w = MakeWorld();
+        w->game.seeAll = c.seen;
+        w->game.viewer = 1;
+        const int t = w->Add(0, kTank, 1, 1);
+        w->state.actingCountry = 0;
+        w->state.actingIndex = t;
+        uint16_t seenAtAnimation = 0;
+        w->game.onAnimate = [&] { seenAtAnimation = *w->map.planes.Mark(1, 1); };
+        w->move.MoveActingTroopTo(c.destination, kCommandNone, CommandTarget::None());
+        EXPECT_EQ(c.marks, seenAtAnimation & 0x0030) << c.name;
+        EXPECT_EQ(1u, w->game.redrawn.count({1, 1})) << c.name;
+    }
+}
+
 TEST(ComputerMove, TheRouteIsCutToTheMovePointsAndTheCommandDropped) {
     std::unique_ptr<CommandWorld> w = MakeWorld();
     const int site = w->AddBuilding(9, 1, kPlain, 1);

@@ -371,10 +371,9 @@ TEST(MoveRange, BlockedHexesLoseTheirMarks) {
 
 namespace {
 
-// A hex's layer marks (an interception or an ambush there) make an interception zone for
-// movers on that layer only; the cell's flag byte (deployment area, destroyed at the start)
-// makes none.
-TEST(MoveRange, OnlyTheLayerMarksOfAHexMakeAnInterceptionZone) {
+// Both per-hex mark bytes hold interception zones as masks of altitude layers (the flag byte
+// brings a scenario's deployment and destroyed marks at first; a turn's opening clears both).
+TEST(MoveRange, BothMarkBytesOfAHexMakeInterceptionZonesByLayer) {
     struct Case {
         const char* name;
         uint8_t flags, layerMarks;
@@ -384,9 +383,9 @@ TEST(MoveRange, OnlyTheLayerMarksOfAHexMakeAnInterceptionZone) {
         {"a ground mark for ground troops", 0x00, 0x08, kRifles, true},
         {"a ground mark for aircraft", 0x00, 0x08, kFighter, false},
         {"an air mark for aircraft", 0x00, 0x02, kFighter, true},
-        {"the deployment area", 0x01, 0x00, kRifles, false},
-        {"destroyed at the start", 0x02, 0x00, kFighter, false},
-        {"every flag bit", 0xFF, 0x00, kRifles, false},
+        {"a flag bit of another layer", 0x01, 0x00, kRifles, false},
+        {"a flag bit of the fighter's layer", 0x02, 0x00, kFighter, true},
+        {"every flag bit", 0xFF, 0x00, kRifles, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

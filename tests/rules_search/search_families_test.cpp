@@ -10,6 +10,7 @@
 #include "game/rules/search/QMRCMissileSearches.h"
 #include "game/rules/search/QMRCOpenHexSearches.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCPaintSearches.h"
 #include "game/rules/search/QMRCProbeSearches.h"
 #include "game/rules/search/QMRCRangeHexSearches.h"
 #include "game/rules/board/QMRCRulesAccess.h"
@@ -117,6 +118,51 @@ TEST(ProbeSearches, ConcealmentProbeCountsObserversOfTheViewersSideOnly) {
         probe.Run(0, 0, 6);
         EXPECT_EQ(c.found, probe.found);
     }
+}
+
+// Fire at a hex lands at two hexes or more: the open-ground probe and its marking never
+// take the centre or the ring around it.
+TEST(ProbeSearches, OpenGroundIsLookedForFromTheSecondRingOn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> map;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        // Forest is open ground; the fixture's plain (land type 0) is not.
+        {"open ground only at the centre and beside it", {"~~~~~~~", "~~ff~~~", "~~fff~~", "~~ff~~~", "~~~~~~~"}, false},
+        {"open ground two hexes away", {"~~~~~~~", "~~ff~~~", "~~fff~~", "~~fff~~", "~~~~~~~"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(c.map);
+        QMRCOpenLayerMarkSearch probe(world.Game(), 0, false);
+        probe.Run(3, 2, 3);
+        EXPECT_EQ(c.found, probe.found);
+    }
+    RulesWorld world(std::vector<std::string>(5, "fffffff"));
+    QMRCOpenLayerMarkSearch marking(world.Game(), 0, true);
+    marking.Run(3, 2, 2);
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 3, 2) & 0x0004);
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 4, 2) & 0x0004);
+    EXPECT_EQ(0x0004, *rules::HexMark(world.Game(), 5, 2) & 0x0004);
+}
+
+// The map view draws again exactly the hexes whose marks the search changed.
+TEST(ProbeSearches, RangeMarkingHandsEveryChangedHexToTheRedraw) {
+    RulesWorld world(Plain(7, 5));
+    std::vector<Hex> redrawn;
+    auto redraw = [&redrawn](int column, int row) { redrawn.push_back(Hex(column, row)); };
+    *rules::HexMark(world.Game(), 3, 2) = 0x0800;  // already marked: no change there
+    QMRCRangeMarkSearch set(world.Game().map.planes, true, 0x0800, redraw);
+    set.Run(3, 2, 1);
+    EXPECT_EQ(6u, redrawn.size());
+    EXPECT_EQ(0u, std::count(redrawn.begin(), redrawn.end(), Hex(3, 2)));
+    redrawn.clear();
+    QMRCRangeMarkSearch clear(world.Game().map.planes, false, 0x0800, redraw);
+    clear.Run(3, 2, 1);
+    EXPECT_EQ(7u, redrawn.size());
+    EXPECT_EQ(0, *rules::HexMark(world.Game(), 4, 2) & 0x0800);
 }
 
 TEST(TroopSearches, EnemyTroopsAreCollectedInRingOrder) {

@@ -479,8 +479,9 @@ TEST_F(GameCommands, ALostCapitalIsToldOverTheShownMainWindow) {
     }
 }
 
-// The interception and ambush marks last until a country's turn opens; the flag byte (the
-// deployment area, the destroyed mark) stays for the whole game.
+// Both per-hex mark bytes (the interception and ambush marks, and the byte the scenario's
+// deployment area and destroyed marks arrive in) last until a country's turn opens: a mover
+// meets a zone in either, so neither may outlast the turn.
 TEST_F(GameCommands, ATurnOpensWithTheHexMarksCleared) {
     for (int row = 0; row < kMapHeight; row += 3) {
         MapCellRecord* cell = state->mapContents.planes.Cell(row, row);
@@ -491,8 +492,7 @@ TEST_F(GameCommands, ATurnOpensWithTheHexMarksCleared) {
     for (int row = 0; row < kMapHeight; ++row)
         for (int column = 0; column < kMapWidth; ++column) {
             const MapCellRecord* cell = state->mapContents.planes.Cell(column, row);
-            EXPECT_EQ(row % 3 == 0 && column == row ? 0x03 : 0, cell->flags) << column << "," << row
-                                                                             << ": the deployment area stays";
+            EXPECT_EQ(0, cell->flags) << column << "," << row;
             EXPECT_EQ(0, cell->layerMarks) << column << "," << row;
         }
 }

@@ -410,7 +410,10 @@ void QMRCCombatValues::FillSidePrediction(QMRCCombatantPair& pair, int n) const 
         otherBasic = otherWeapon->basicTargetClass;
     }
     if (s.slot >= 0 && s.slot < kArmamentSlots) {
-        s.prediction[kPredictAttackValue] = troops_.GetAttackValue(s.owner, s.index, s.slot, otherClass);
+        // The armament's own value, as the weapon data gives it: the night's scaling shows in
+        // the expected results, not here.
+        if (otherClass >= 0 && otherClass < kTargetClasses)
+            s.prediction[kPredictAttackValue] = weapon->slots[s.slot].targetValue[otherClass];
         s.prediction[kPredictAttackBonus] = GetExperienceBonusPercent(s.owner, s.index);
     }
     if (otherBasic >= 0 && otherBasic < 7) s.prediction[kPredictDefenceValue] = weapon->defence[otherBasic];

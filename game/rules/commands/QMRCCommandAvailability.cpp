@@ -180,9 +180,7 @@ bool QMRCCommandAvailability::CanStoreInBuilding(const CommandCheck& check) cons
     BuildingRecord* b = values_.Map().GetHexBuilding(column, row);
     if (!b || EnemyShares(c, i)) return false;
     if (t->HasFlag(TroopRecord::kStored) && values_.Map().GetHexBuilding(t->column, t->row) == b) return true;
-    LandTraits land;
-    return values_.Game().GetLandTraits(b->landType, land) && b->HasFreeStorage(land.storageCapacity) &&
-           (b->owner == c + 1 || (b->owner > 0 && values_.Game().Board().IsAllied(c, b->owner - 1)));
+    return values_.Troops().CanStore(*b, c, w.craftCategory);
 }
 
 bool QMRCCommandAvailability::CanLoadOntoCarrier(const CommandCheck& check) const {
@@ -234,12 +232,12 @@ bool QMRCCommandAvailability::CanSupply(const CommandCheck& check) const {
     QMRCTroopRules& rules = values_.Troops();
     const bool fuel = rules.NeedsFuel(c, i), ammo = rules.NeedsAmmunition(c, i);
     if (!fuel && !ammo) return false;
+    // The building's owner, its state, its supply line and the alliance rules decide, as
+    // when the supply is carried out.
     auto buildingSupplies = [&](int column, int row) {
         const BuildingRecord* b = values_.Map().GetHexBuilding(column, row);
-        LandTraits land;
-        if (!b || !values_.Game().GetLandTraits(b->landType, land)) return false;
-        const int bit = 1 << w.craftCategory;
-        return (fuel && (land.fuelSupplyMask & bit)) || (ammo && (land.ammunitionSupplyMask & bit));
+        return b && ((fuel && rules.CanSupplyFuel(*b, c, w.craftCategory)) ||
+                     (ammo && rules.CanSupplyAmmunition(*b, c, w.craftCategory)));
     };
     if (t->HasFlag(TroopRecord::kCarried)) {
         const int carrierSide = t->carrierSide - 1, carrierIndex = t->carrierRef - 1;
@@ -320,12 +318,9 @@ bool QMRCCommandAvailability::CanEndAction(const CommandCheck& c) const {
 bool QMRCCommandAvailability::CanExchangeArms(const CommandCheck& c) const {
     TroopRecord* t;
     TroopWeapon w;
-    if (!values_.GetTroop(c.country, c.index, t, w)) return false;
-    int modes = 0;
-    for (const TroopWeaponMode& m : w.modes)
-        if (m.fuel > 0 || m.move > 0) ++modes;
+    if (!values_.GetTroop(c.country, c.index, t, w) || !w.severalModes) return false;
     std::vector<HexPos> list;
-    return modes > 1 && targets_.ListArmExchangeSources(list, c.country, c.index, c.at.column, c.at.row) > 0;
+    return targets_.ListArmExchangeSources(list, c.country, c.index, c.at.column, c.at.row) > 0;
 }
 
 bool QMRCCommandAvailability::CanTakeInCivilians(const CommandCheck& c) const {

@@ -6,6 +6,7 @@ namespace {
 
 const int kAutoMoveWaypoints = 8;  // the auto-move area holds 8 column/row pairs
 const int kFollowBase = 26;
+const uint8_t kConditionBits = 0x07;  // counts for victory conditions, or a transport troop
 
 }  // namespace
 
@@ -73,7 +74,8 @@ void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSele
     state_.actingIndex = index;
     TroopRecord* troop = Acting();
     if (!troop) return;
-    range_.InitForTroop(country, index, true);
+    // A troop picked for an auto-move order shows its whole fuel reach, whoever stands in it.
+    range_.InitForTroop(country, index, true, !state_.autoMoveSelectionMode);
     const bool canAct = availability_.CanTroopAct(country, index, false);
     if (state_.autoMoveSelectionMode)
         state_.movePoints = troop->fuel;
@@ -83,9 +85,20 @@ void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSele
                             ? values_.Troops().GetHalfFuelMove(country, index)
                             : 0;
     SetHexMark(troop->column, troop->row, kMarkSelected);
+    if (troop->condition & kConditionBits) RedrawRowsAround(troop->row);
     if (troop->autoMove) MarkFuelReach();
     SetHexMark(troop->column, troop->row, kMarkRouteStart);
     RecomputeActingRange(0);
+}
+
+// A troop that counts for victory or a transport troop wears a label wider than its hex,
+// reaching into the rows above and below.
+void QMRCCommandSelection::RedrawRowsAround(int row) {
+    QMRCCommandHost& host = values_.Host();
+    const int width = values_.Map().planes.Width();
+    const int height = values_.Map().planes.Height();
+    for (int r = std::max(0, row - 1); r <= std::min(height - 1, row + 1); ++r)
+        for (int column = 0; column < width; ++column) host.SetRedraw(column, r);
 }
 
 void QMRCCommandSelection::RecomputeActingRange(int spent) {
@@ -133,6 +146,12 @@ void QMRCCommandSelection::SetRouteTarget(int column, int row) {
     range_.Compute(0);
     range_.MarkBand(0, 1, state_.movePoints < cumulative ? kMarkFuelReach : kMarkReachable);
     range_.MarkDangerAndBlocked();
+    values_.Host().Windows().RequestMapRefresh();
+}
+
+void QMRCCommandSelection::AddWaypoint(int column, int row) {
+    state_.routeHexes.push_back(HexPos{column, row});
+    ClearHexMarks(kMarkRangeBits);
     values_.Host().Windows().RequestMapRefresh();
 }
 
@@ -270,7 +289,7 @@ void QMRCCommandSelection::EndAction(bool releaseWhenCountryOut) {
 void QMRCCommandSelection::EndActionDirect() {
     QMRCCommandHost& host = values_.Host();
     SettleAfterAction();
-    host.Windows().RequestMapRefresh();
+    host.Windows().RedrawMapView();
     host.Windows().PostGaugeAndBattleResults(!host.IsGameOver(), state_.battleResultsChanged || state_.changeFlags);
     ReleaseAfterDirectAction();
 }

@@ -14,8 +14,9 @@ enum HexMark : uint16_t {
     kMarkTroopTarget = 0x0004,   // a troop or hex the chosen command may hit
     kMarkFuelReach = 0x0008,
     kMarkSelected = 0x0010,
-    kMarkRouteStart = 0x0020,
+    kMarkRouteStart = 0x0020,    // also the troop moving along its route
     kMarkFlash = 0x0040,
+    kMarkMovingMissile = 0x0080,
     kMarkTarget = 0x0100,
     kMarkRoute = 0x0200,
     kMarkPartner = 0x0400,       // a troop to merge with, repair or reinforce, a split hex
@@ -48,6 +49,8 @@ public:
     void RecomputeActingRange(int spent);
     int GetPathCostTo(int column, int row) const;
     void SetRouteTarget(int column, int row);
+    // Appends the hex to the route as it is, without a range from it.
+    void AddWaypoint(int column, int row);
     void ResetRoute();
     HexPos UndoWaypoint();
     // Stores the waypoints and the final target as the auto-move order of every selected troop.
@@ -94,6 +97,7 @@ private:
     // Victory, the hex marks, the search areas and the supply lines after an action.
     void SettleAfterAction();
     TroopRecord* Acting() const;
+    void RedrawRowsAround(int row);
 
     QMRCCombatValues& values_;
     QMRCCommandState& state_;

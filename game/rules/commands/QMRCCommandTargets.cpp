@@ -1,6 +1,7 @@
 #include "game/rules/commands/QMRCCommandTargets.h"
 
-#include "game/rules/supply/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCArmExchangeSuppliers.h"
+#include "game/rules/commands/QMRCCommandAvailability.h"
 #include "gamedata/WeaponRecord.h"
 
 namespace {
@@ -335,30 +336,84 @@ bool QMRCCommandTargets::ListReleaseHexes(std::vector<HexPos>& list, int country
 
 int QMRCCommandTargets::ListArmExchangeSources(std::vector<HexPos>& list, int country, int index, int column,
                                                int row) const {
-    TroopRecord* troop;
-    TroopWeapon weapon;
-    if (!values_.GetTroop(country, index, troop, weapon)) return 0;
     int count = 0;
+    const HexPos troopHex{column, row};
     for (const auto& h : Around(column, row, true, true)) {
-        const int c = h.second.column, r = h.second.row;
-        bool source = false;
-        if (h.first == 6) {
-            source = IsArmExchangeBuilding(values_, country, index, c, r);
-            std::vector<HexStackEntry> entries;
-            values_.Occupancy().ListHexTroops(c, r, entries);
-            values_.Occupancy().ListBuildingTroops(c, r, entries);
-            for (const HexStackEntry& e : entries)
-                if (e.code == country && e.index != index && values_.Troops().GetSupplyStock(e.code, e.index) > 0)
-                    source = true;
-        } else {
-            HexStackEntry e;
-            source = values_.Occupancy().GetHexTroop(c, r, kGroundSlot, e) && e.code == country &&
-                     values_.Troops().GetSupplyStock(e.code, e.index) > 0;
-        }
-        if (source) {
-            list.push_back(h.second);
-            ++count;
-        }
+        std::vector<HexStackEntry> sources;
+        if (ListSupplySources(sources, country, index, troopHex, h.second, h.first != 6) == 0) continue;
+        list.push_back(h.second);
+        ++count;
     }
     return count;
+}
+
+int QMRCCommandTargets::ListSupplySources(std::vector<HexStackEntry>& list, int country, int index, HexPos troopHex,
+                                          HexPos source, bool neighbour) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon) || !values_.Map().planes.IsOnMap(source.column, source.row))
+        return 0;
+    const size_t before = list.size();
+    QMRCTroopRules& rules = values_.Troops();
+    auto listed = [&](int code, int troopIndex) {
+        for (size_t i = before; i < list.size(); ++i)
+            if (list[i].code == code && list[i].index == troopIndex) return true;
+        return false;
+    };
+    if (!neighbour) {
+        const int b = values_.Map().GetHexBuildingIndex(source.column, source.row);
+        const BuildingRecord* building = b >= 0 ? values_.Map().GetBuilding(b) : nullptr;
+        const bool storedHere =
+            source == troopHex && troop->HasFlag(TroopRecord::kStored) && troop->column == source.column &&
+            troop->row == source.row;
+        if (building && rules.CanSupplyAmmunition(*building, country, weapon.craftCategory) &&
+            (!values_.Rule(RuleSwitchId::Storage) || storedHere || rules.HasFreeStorage(*building)))
+            list.push_back(HexStackEntry{static_cast<int16_t>(kArmSupplierBuilding), static_cast<int16_t>(b),
+                                         static_cast<int16_t>(building->owner - 1)});
+        std::vector<HexStackEntry> troops;
+        ListSupplyingTroops(troops, country, index, source.column, source.row);
+        for (const HexStackEntry& e : troops)
+            if (rules.GetSupplyStock(e.code, e.index) > 0 && !listed(e.code, e.index)) list.push_back(e);
+        if (values_.Occupancy().SlotHasVisibleOther(source.column, source.row, weapon.altitude, country, index))
+            return static_cast<int>(list.size() - before);
+    }
+    HexStackEntry e;
+    if (values_.Occupancy().GetHexTroop(source.column, source.row, kGroundSlot, e) && e.code == country &&
+        e.index != index && !listed(e.code, e.index) &&
+        rules.CanSupplyTroop(e.code, e.index, country, index, troopHex.column, troopHex.row))
+        list.push_back(e);
+    return static_cast<int>(list.size() - before);
+}
+
+void QMRCCommandTargets::ListSupplyingTroops(std::vector<HexStackEntry>& list, int country, int index, int column,
+                                             int row) const {
+    TroopRecord* troop;
+    TroopWeapon weapon;
+    if (!values_.GetTroop(country, index, troop, weapon)) return;
+    std::vector<HexStackEntry> candidates;
+    const bool stuckAboard = troop->HasFlag(TroopRecord::kCarried) && weapon.altitude == kGroundSlot &&
+                             !QMRCCommandAvailability(values_, kPhaseAction).CanTroopAct(country, index, false);
+    if (stuckAboard) {
+        int side = country, at = index;
+        for (int depth = 0; depth <= QMRCTroopTables::kMaxCarryChain; ++depth) {
+            const TroopRecord* t = values_.Map().troops.GetTroop(side, at);
+            if (!t || !t->HasFlag(TroopRecord::kCarried)) break;
+            side = t->carrierSide - 1;
+            at = t->carrierRef - 1;
+        }
+        if (side != country || at != index)
+            candidates.push_back(HexStackEntry{static_cast<int16_t>(side), static_cast<int16_t>(at),
+                                               static_cast<int16_t>(side)});
+    } else {
+        values_.Occupancy().ListHexTroops(column, row, candidates);
+        values_.Occupancy().ListBuildingTroops(column, row, candidates);
+    }
+    for (const HexStackEntry& c : candidates) {
+        if (c.code != country || c.index == index) continue;
+        std::vector<int> boardable;
+        values_.Troops().CollectLoadTargets(boardable, country, index, c.code, c.index);
+        for (int packed : boardable)
+            list.push_back(HexStackEntry{static_cast<int16_t>(packed & 0xFFFF), static_cast<int16_t>(packed >> 16),
+                                         static_cast<int16_t>(packed & 0xFFFF)});
+    }
 }

@@ -21,9 +21,20 @@ public:
     int ListDropHexes(int country, int index, int column, int row, std::vector<HexPos>& list) const;
     bool ListCivilianHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
     bool ListReleaseHexes(std::vector<HexPos>& list, int country, int index, int column, int row) const;
-    // Hexes where the troop could exchange its arms: a building that rearms it, or an own
-    // troop with supply stock.
+    // Hexes where the troop, at (column, row), could exchange its arms: that hex and its
+    // neighbours where ListSupplySources finds a source.
     int ListArmExchangeSources(std::vector<HexPos>& list, int country, int index, int column, int row) const;
+    // Who supplies the troop standing at troopHex from the source hex. On the hex itself
+    // (not `neighbour`): the building when it would rearm the troop's craft and, with
+    // storage on, has room for it (or holds it already), as {200, building index, owner};
+    // then its own side's troops there with supply stock that could take it aboard. Unless
+    // another troop the side sees holds the troop's layer there, and always on a neighbour:
+    // the own side's ground troop of the source hex that can supply it where it stands.
+    int ListSupplySources(std::vector<HexStackEntry>& list, int country, int index, HexPos troopHex, HexPos source,
+                          bool neighbour) const;
+    // The own side's troops on the hex, or stored in its building, that the troop could
+    // board directly (a carried ground troop that cannot act: its outermost carrier only).
+    void ListSupplyingTroops(std::vector<HexStackEntry>& list, int country, int index, int column, int row) const;
     bool ListSuicideTargets(std::vector<HexStackEntry>& list, int country, int index, int column, int row,
                             bool around) const;
     bool ListLandMineHexes(std::vector<HexPos>& list, int country, int column, int row, bool known) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/commands/QMRCLevelEffect.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -192,7 +193,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             if (values_.Rule(RuleSwitchId::Interception) && probe.IsInterceptionHex(h.column, h.row, code, index)) {
                 std::vector<uint32_t> found;
                 if (interception_.FindInterceptors(code, index, found)) {
-                    host.Windows().AnimateMove(walked, weapon.moveSound + 2);
+                    host.Windows().AnimateMove(walked, weapon.moveSound + 2, kMarkMovingMissile, true);
                     walked.assign(1, h);
                     interception_.FightInterceptors(code, index, kCommandAttack, found);
                 }
@@ -206,7 +207,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             }
         }
         if (!stopped) {
-            host.Windows().AnimateMove(walked, weapon.moveSound + 2);
+            host.Windows().AnimateMove(walked, weapon.moveSound + 2, kMarkMovingMissile, true);
             for (size_t i = 1; i < walked.size(); ++i) {
                 missile->column = static_cast<uint8_t>(walked[i].column);
                 missile->row = static_cast<uint8_t>(walked[i].row);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/rules/commands/QMRCCommandAvailability.h"
+#include "game/rules/commands/QMRCCommandSelection.h"
 #include "game/rules/commands/QMRCCommandTargets.h"
 #include "game/rules/commands/QMRCLevelEffect.h"
 #include "game/rules/commands/QMRCMissiles.h"
@@ -81,11 +82,21 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
     }
     if (kind == kCommandRoad)
         for (size_t i = 1; i < walked.size(); ++i) LayRoad(walked[i - 1], walked[i]);
+    // Every shown step starts on the hex before it; only the thinned modes show the start.
+    std::vector<HexPos> steps = shown;
+    if (mode == 0 && !steps.empty()) steps.erase(steps.begin());
+    host.Windows().AnimateMove(steps, MoveSound(), MovingMark(), true);
+    return shown;
+}
+
+int QMRCTroopMove::MoveSound() const {
     TroopRecord* t = Acting();
     TroopWeapon weapon;
-    const int sound = t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
-    host.Windows().AnimateMove(shown, sound);
-    return shown;
+    return t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
+}
+
+uint16_t QMRCTroopMove::MovingMark() const {
+    return values_.Host().Board().GetPhase() == kPhaseMissile ? kMarkMovingMissile : kMarkRouteStart;
 }
 
 // Tests of each step ------------------------------------------------------------------------
@@ -200,7 +211,10 @@ void QMRCTroopMove::ExecuteTroopCommand(const std::vector<HexPos>& route, HexPos
         MeetWhatWaitsAtStart(*troop, walk, kind, target);
     else
         WalkRoute(*troop, walk, route, column, row, kind);
-    if (walk.walked.size() > 1 || !route.empty()) Animate(walk.walked);
+    if (walk.walked.size() > 1 || !route.empty())
+        Animate(walk.walked);
+    else
+        values_.Host().Windows().AnimateMove({}, MoveSound(), MovingMark(), true);  // the sound alone
 
     LeaveStartHex(*troop, walk, kind, target);
     const int cost = ChargeWalk(*troop, walk);
@@ -890,6 +904,8 @@ void QMRCTroopMove::ConsumeIdleFuel(int country) {
         }
         const int column = troop->column, row = troop->row;
         Crash(country, i);
+        host.SetRedraw(column, row);
+        host.Windows().RefreshPanelTroop();
         host.Windows().RedrawHex(column, row);
     }
     const int sides = country < 8 ? 2 : 1;
@@ -1086,7 +1102,10 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
         for (int s = 0; s < kArmamentSlots; ++s) troop->ammo[s] = static_cast<uint8_t>(weapon.modes[mode].ammunition[s]);
         host.AddTroopEvent(kHistoryArmExchange, code, index, before * 65536 + mode);
     };
+    // Only the troop's own side, or a building that would rearm it where it stands, hands
+    // arms over: the source was chosen before the move and may have changed hands since.
     if (supplierCountry < 8) {
+        if (supplierCountry != code) return;
         switchMode();
         TroopRecord* supplier = values_.Map().troops.GetTroop(supplierCountry, supplierIndex);
         if (supplier && supplier->column == troop->column && supplier->row == troop->row &&
@@ -1101,6 +1120,8 @@ void QMRCTroopMove::DoExchangeArms(int mode, int supplierCountry, int supplierIn
             WriteHexSlot(code, index);
         return;
     }
+    const BuildingRecord* depot = values_.Map().GetHexBuilding(troop->column, troop->row);
+    if (!depot || !values_.Troops().CanSupplyAmmunition(*depot, code, weapon.craftCategory)) return;
     const uint32_t cost = static_cast<uint32_t>(std::max(0, host.GetModeSupplyCost(code, index, mode)));
     if (values_.Game().GetFunds(code) >= cost) {
         values_.Game().SpendFunds(code, cost);
@@ -1152,6 +1173,20 @@ bool QMRCTroopMove::MayStopByServing(const HexPos& hex, int code, int index) con
     case MoveStopMode::Anywhere: break;
     }
     return true;
+}
+
+// The computer's troop shows as the selected one while it acts; where it does not move, as the
+// moving one too, for a viewer that sees it.
+void QMRCTroopMove::MarkActingTroop(const TroopRecord& troop, bool staying) {
+    QMRCCommandHost& host = values_.Host();
+    uint16_t* marks = values_.Map().planes.Mark(troop.column, troop.row);
+    if (!marks) return;
+    *marks |= kMarkSelected;
+    const int viewer = host.Board().GetViewingCountry();
+    if (staying && (viewer >= 8 || values_.Game().IsTroopVisibleTo(viewer, state_.actingCountry, state_.actingIndex)))
+        *marks |= kMarkRouteStart;
+    host.SetRedraw(troop.column, troop.row);
+    host.Windows().RedrawHex(troop.column, troop.row);
 }
 
 void QMRCTroopMove::MoveActingTroopTo(HexPos at, CommandKind kind, const CommandTarget& target) {
@@ -1207,6 +1242,7 @@ void QMRCTroopMove::MoveActingTroopTo(HexPos at, CommandKind kind, const Command
         pair.EstimateResults(values_);
         pair.side[1].known = 1;
     }
+    MarkActingTroop(*troop, cut.empty());
     const HexPos end = cut.empty() ? HexPos{troop->column, troop->row} : cut.back();
     if (!(end == destination)) kind = kCommandNone;
     ExecuteTroopCommand(cut, at, kind, target);

@@ -86,6 +86,10 @@ public:
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
 
 private:
+    // The weapon's move sound (a sound-effect slot) and the mark a mover wears on the map.
+    int MoveSound() const;
+    uint16_t MovingMark() const;
+    void MarkActingTroop(const TroopRecord& troop, bool staying);
     // A delivered troop leaves its carrier, building and hex slot and the game, counted.
     void TakeOffDelivered(int code, int index, int members);
     // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of

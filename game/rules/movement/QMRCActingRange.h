@@ -10,7 +10,10 @@ class QMRCActingRange {
 public:
     virtual ~QMRCActingRange() = default;
 
-    virtual void InitForTroop(int country, int index, bool safePass) = 0;
+    // markTroops: the other troops' presence, zones of control and interception zones bear
+    // on the range; off, only the terrain does (a troop picked for an auto-move order shows
+    // its whole fuel reach).
+    virtual void InitForTroop(int country, int index, bool safePass, bool markTroops) = 0;
     virtual void Compute(int points) = 0;
     // Sets the mark bits on every reached hex whose cost lies in [lo, hi].
     virtual void MarkBand(int lo, int hi, uint16_t bits) = 0;

@@ -7,9 +7,10 @@ class QMRCMoveRangeActingRange : public QMRCActingRange {
 public:
     explicit QMRCMoveRangeActingRange(QMRCMoveRange& range) : range_(range) {}
 
-    void InitForTroop(int country, int index, bool safePass) override {
+    void InitForTroop(int country, int index, bool safePass, bool markTroops) override {
         range_.InitForTroop(country, index);
         range_.safePass = safePass ? 1 : 0;
+        range_.markTroops = markTroops ? 1 : 0;
     }
     void Compute(int points) override {
         range_.movePoints = points;

@@ -128,7 +128,9 @@ void QMRCMoveRange::SetUpHex(int index, int column, int row) const {
                 if (r.minesBlock) entry |= Buffers::kMineBlocked;
             }
         }
-        if (cell && r.cellZones && (cell->layerMarks & (1 << r.layer))) f |= kRangeInterception;
+        // Both per-hex mark bytes hold interception zones by layer; both are cleared when a
+        // turn opens.
+        if (cell && r.cellZones && ((cell->flags | cell->layerMarks) & (1 << r.layer))) f |= kRangeInterception;
     }
     const bool edge = column <= 0 || row <= 0 || column >= width_ - 1 || row >= height_ - 1;
     const uint8_t place = static_cast<uint8_t>(((row & 1) ? Buffers::Hex::kOddRow : 0) | (edge ? Buffers::Hex::kMapEdge : 0));

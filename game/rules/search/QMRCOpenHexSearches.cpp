@@ -83,7 +83,10 @@ void QMRCOpenLayerHexSearch::Visit(int column, int row) {
 }
 
 QMRCOpenLayerMarkSearch::QMRCOpenLayerMarkSearch(const QMRCRulesContext& game, int country, bool markMode)
-    : QMRCCountryProbe(game, country), markMode_(markMode) {}
+    : QMRCCountryProbe(game, country), markMode_(markMode) {
+    // Fire at a hex is indirect fire: it never lands on the firer's hex or beside it.
+    SetMinimumRing(2);
+}
 
 void QMRCOpenLayerMarkSearch::Visit(int column, int row) {
     if (!IsHexOpenInLayer3(game_, country_, column, row, true)) return;

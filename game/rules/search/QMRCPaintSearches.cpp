@@ -1,5 +1,7 @@
 #include "game/rules/search/QMRCPaintSearches.h"
 
+#include <utility>
+
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCMapPlanes.h"
 
@@ -55,11 +57,18 @@ void QMRCAreaMarkSearch::Visit(int column, int row) {
     if (MapCellRecord* cell = planes_.Cell(column, row)) cell->flags |= 0x01;
 }
 
-QMRCRangeMarkSearch::QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits)
-    : QMRCHexAreaSearch(planes.Width(), planes.Height()), planes_(planes), setMode_(setMode), bits_(bits) {}
+QMRCRangeMarkSearch::QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits,
+                                         std::function<void(int column, int row)> redraw)
+    : QMRCHexAreaSearch(planes.Width(), planes.Height()),
+      planes_(planes),
+      setMode_(setMode),
+      bits_(bits),
+      redraw_(std::move(redraw)) {}
 
 void QMRCRangeMarkSearch::Visit(int column, int row) {
     uint16_t* mark = planes_.Mark(column, row);
     if (!mark) return;
+    const uint16_t before = *mark;
     *mark = static_cast<uint16_t>(setMode_ ? (*mark | bits_) : (*mark & ~bits_));
+    if (*mark != before && redraw_) redraw_(column, row);
 }

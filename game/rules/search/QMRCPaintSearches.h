@@ -2,6 +2,7 @@
 // run paints a filled hexagon of the given radius. They record no hits.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "game/rules/search/QMRCHexAreaSearch.h"
 
@@ -124,10 +125,12 @@ private:
     QMRCMapPlanes& planes_;
 };
 
-// Sets (set mode) or clears mark bits of the hex mark layer for the map view.
+// Sets (set mode) or clears mark bits of the hex mark layer for the map view; each hex whose
+// marks change is handed to `redraw`, as every change of a hex's marks is.
 class QMRCRangeMarkSearch : public QMRCHexAreaSearch {
 public:
-    QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits);
+    QMRCRangeMarkSearch(QMRCMapPlanes& planes, bool setMode, uint16_t bits,
+                        std::function<void(int column, int row)> redraw);
 
 protected:
     void Visit(int column, int row) override;
@@ -136,4 +139,5 @@ private:
     QMRCMapPlanes& planes_;
     bool setMode_;
     uint16_t bits_;
+    std::function<void(int column, int row)> redraw_;
 };

@@ -184,8 +184,15 @@ enum class QMRCProductionAnswer {
                                                                                                    \
     /* ---- The map window (a column of -1 stands for no hex) ---- */                              \
     S(void, RequestMapRefresh, (), (), , )                                                         \
-    /* The troop mark moves along the hexes; the move sound of the weapon plays. */                \
-    S(void, AnimateMove, (const std::vector<HexPos>& hexes, int sound), (hexes, sound), , )        \
+    /* The map view redraws now; only the window thread calls it (an auto-move's steps). */        \
+    S(void, RedrawMapView, (), (), , )                                                             \
+    /* The mark bits move along the hexes, a step taking at least 20 ms; the move sound (a */     \
+    /* sound-effect slot) starts once unless it is playing already, also with no hex to show. */  \
+    /* With keepMark the last hex keeps the mark (the after-command step clears it). */            \
+    S(void, AnimateMove, (const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark), \
+      (hexes, sound, mark, keepMark), , )                                                          \
+    /* The info panel and its troop section draw again (a troop left the map outside a command). */ \
+    S(void, RefreshPanelTroop, (), (), , )                                                         \
     S(void, PlayLineEffect, (int c1, int r1, int c2, int r2), (c1, r1, c2, r2), , )                \
     S(void, PlayAreaExplosion, (int column, int row), (column, row), , )                           \
     S(void, PlayExplosion, (int column, int row, int code, int index), (column, row, code, index), , ) \

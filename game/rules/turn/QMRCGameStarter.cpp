@@ -2,6 +2,8 @@
 
 #include "game/rules/turn/QMRCGameThread.h"
 #include "game/rules/supply/QMRCSupplyLines.h"
+#include "game/rules/movement/QMRCFogOfWar.h"
+#include "game/rules/board/QMRCRulesAccess.h"
 #include "game/rules/gamestate/QMRCPlayState.h"
 
 QMRCGameStarter::QMRCGameStarter(QMRCPlayState& state, QMRCGameWindows& windows)
@@ -52,7 +54,12 @@ bool QMRCGameStarter::StartGame() {
     if (state_.turn > 0) context.troopRules.ClampTroopsToWeapons();
     context.ClearDistanceCache();
     QMRCSupplyLines::ForgetWrittenHexes(context);  // the hexes hold what the loaded map brought
-    if (state_.turn > 0 && state_.sightingMap) QMRCSupplyLines::UpdateSupplyLines(context);
+    if (state_.turn > 0 && state_.sightingMap) {
+        // A resumed game: without searching everybody sees every hex, whatever the file held;
+        // with it the saved search map stands, with what each country has seen this turn.
+        if (!rules::RuleOn(context, RuleSwitchId::Search)) QMRCFogOfWar::RebuildFogOfWar(context);
+        QMRCSupplyLines::UpdateSupplyLines(context);
+    }
     if (state_.gameThread) return true;
     host_->Commands();  // built here, not first in the thread's missile phase
     QMRCGameThread* thread = new QMRCGameThread(*host_);
