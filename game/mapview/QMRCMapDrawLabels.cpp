@@ -138,7 +138,7 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
     const std::string marked = type != 0 ? std::string(mark) + text + mark : text;
     const RECT box = LabelBox(x, y, row, static_cast<int>(plain.size()) * (size / 2), size);
     SelectObject(dc, font);
-    DrawOutline(dc, box, plain);
+    DrawOutline(dc, box, plain, settings_.labelCornerShadows);
     if (type != 0) DrawLabelLine(dc, box, marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
     DrawLabelLine(dc, box, plain, 0, 0, RGB(255, 255, 255));
 }
@@ -147,7 +147,7 @@ void QMRCMapView::DrawCountryName(HDC dc, int x, int y, int row, const char* nam
     // Wholly in the country's own colour, in a box a little wider than a label's.
     const RECT box = LabelBox(x, y, row, static_cast<int>(std::strlen(name)) * (size / 2 + 1), size);
     SelectObject(dc, font);
-    DrawOutline(dc, box, name);
+    DrawOutline(dc, box, name, settings_.labelCornerShadows);
     DrawLabelLine(dc, box, name, 0, 0, GetSideColor(owner) & 0xFFFFFF);
 }
 
@@ -166,7 +166,11 @@ RECT QMRCMapView::LabelBox(int x, int y, int row, int width, int size) const {
 
 // Outlined all round, not only shadowed on two corners: the pictures of the buildings and
 // troops beneath would otherwise run into the strokes.
-void QMRCMapView::DrawOutline(HDC dc, const RECT& box, const std::string& text) {
+void QMRCMapView::DrawOutline(HDC dc, const RECT& box, const std::string& text, bool cornerShadows) {
+    if (cornerShadows) {
+        for (int d : {1, -1}) DrawLabelLine(dc, box, text, d, d, RGB(32, 16, 32));
+        return;
+    }
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (dx != 0 || dy != 0) DrawLabelLine(dc, box, text, dx, dy, RGB(32, 32, 32));
