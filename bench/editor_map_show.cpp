@@ -1,7 +1,11 @@
 // Shows the editor's map window on a small made-up map, with the tool window and the land
 // and troop palettes beside it, for looking at it by hand and for the screenshots of
-// tools/screens_editor_map.sh. Usage: editor_map_show.exe [map|property|windows] [zoom 0-2] [game folder]
-// (`windows` shows the build-count window and the border-line and mine palettes as well)
+// tools/screens_editor_map.sh. Usage:
+// editor_map_show.exe [map|property|windows|layers|buildcount] [zoom 0-2] [game folder]
+// (`windows` shows the build-count window and the border-line and mine palettes as well;
+// `layers` a temporary bridge over a river, mines some sides know of, a town holding troops,
+// labels and painted territories with their border lines in border-line mode; `buildcount`
+// the build-count window beside the map, with the pen set to paint towns of blue)
 // It prints the screen points of two cells to drag the pen between.
 #include <windows.h>
 
@@ -103,6 +107,34 @@ void MakeScene(QMRMECDocument& doc, QMRCGameState& state) {
     doc.tool.weaponId = 191;
 }
 
+// The things that lie on a hex in layers: a river with a temporary bridge over it, mines that
+// some sides know of, the blue town holding an infantry troop, and two painted territories
+// with their border lines, shown as border-line mode shows them.
+void AddLayers(QMRMECDocument& doc) {
+    const uint8_t westEast = (1 << kHexWest) | (1 << kHexEast);
+    for (int col = 2; col <= 10; ++col) doc.CellA(col, 7)->river = westEast;
+    doc.CellA(6, 7)->temporaryBridge = 1;
+    ScenarioCellRecord* mine = doc.CellA(10, 9);
+    mine->mineKind = 1, mine->mineCount = 3, mine->mineKnownBy = 0x05;
+    mine = doc.CellA(11, 10);
+    mine->mineKind = 1, mine->mineCount = 10, mine->mineKnownBy = 0xA2;
+    doc.tool.side = 0;
+    doc.tool.weaponId = 371;
+    doc.PlaceToolTroop(5, 12, true);
+    for (int row = 3; row <= 8; ++row)
+        for (int col = 13; col <= 19; ++col) {
+            doc.tool.borderOwner = col <= 16 ? 1 : 2;
+            doc.tool.borderKind = col <= 16 ? 3 : 1;
+            doc.PlaceBorderLine(col, row);
+        }
+    for (int row = 0; row < doc.Height(); ++row)
+        for (int col = 0; col < doc.Width(); ++col) doc.UpdateBorderLinks(col, row);
+    doc.ClearUndoLists();
+    doc.SetPlacementMode(kPlaceBorderLine);
+    doc.tool.placementMode = kPlaceBorderLine;
+    if (doc.redrawGrid) doc.redrawGrid->SetAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +174,21 @@ int main(int argc, char** argv) {
     land->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgLandSelection, 0, 0); };
     troops->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgTroopSelection, 0, 0); };
     if (scene == "pane") SetWindowPos(land->hwnd, HWND_TOP, 640, 420, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    if (scene == "layers") {
+        AddLayers(doc);
+        map->RedrawAll();
+    }
+    if (scene == "buildcount") {
+        QMRMECBuildCountWindow* count = new QMRMECBuildCountWindow(frame.hwnd, doc);
+        SetWindowPos(count->hwnd, HWND_TOP, 360, 380, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        doc.onBuildingChanged = [count](int l, int owner, bool added) {
+            PostMessageA(count->hwnd, added ? 1131 : 1130, static_cast<WPARAM>(l), owner);
+        };
+        const int town = LandOfKind(*state, LandKindLargeCity);
+        doc.tool.land = static_cast<uint16_t>(town);
+        doc.tool.value = doc.Land(town)->image;
+        doc.tool.owner = 1;
+    }
     if (scene == "windows") {
         land->ShowTab(1);
         QMRMECBuildCountWindow* count = new QMRMECBuildCountWindow(frame.hwnd, doc);

@@ -3,7 +3,8 @@
 # the land and troop palettes: the map as drawn, after a real pen stroke of forest dragged
 # with the mouse (xdotool), at each cell size, the troop property dialog, the build-count
 # window with the border-line and mine palettes, the tool window's hex pane, and the
-# territory tints of border-line mode.
+# territory tints of border-line mode, the layers of a hex at each cell size, and the
+# build-count window after a pen stroke.
 # Writes build/screens/editor_map_*.png.
 # Usage: tools/screens_editor_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
 set -eu
@@ -75,6 +76,32 @@ done
 
 start property 1
 shot editor_map_troop_property
+stop
+
+# The layers of a hex at each cell size: a temporary bridge over a river, mines that some
+# sides know of, a town holding troops, labels, and painted territories with their borders.
+for zoom in 0 1 2; do
+    start layers "$zoom"
+    xdotool mousemove 1010 750
+    hold_still 1
+    shot "editor_map_layers_$((16 + 16 * zoom))"
+    stop
+done
+
+# The build-count window after a pen stroke of blue towns: its figures follow each town.
+start buildcount 1
+set -- $stroke
+xdotool mousemove "$1" "$2" mousedown 1
+i=1
+while [ $i -le 8 ]; do
+    xdotool mousemove $(( $1 + ($3 - $1) * i / 8 )) $(( $2 + ($4 - $2) * i / 8 ))
+    sleep 0.3
+    i=$((i + 1))
+done
+xdotool mouseup 1
+xdotool mousemove 1010 750
+hold_still 2
+shot editor_map_build_count_painted
 stop
 
 start windows 1

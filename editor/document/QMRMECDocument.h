@@ -222,7 +222,9 @@ public:
     int CountReinforcementOverlaps(int turn, int otherTurn, int side) const;
     void ChangeReinforcementTurn(int from, int to, int side);
     void DeleteReinforcementsOfTurn(int turn, int side);
-    void SetReinforcementTurn(int turn);
+    // Who set the reinforcement turn: that window already shows it, the other is told.
+    enum ReinforcementTurnSetter { kTurnFromPalette = 0, kTurnFromTroopList = 1, kTurnFromElsewhere = 2 };
+    void SetReinforcementTurn(int turn, ReinforcementTurnSetter setter = kTurnFromElsewhere);
     void SetPlacementMode(int mode);
     void RebuildReinforcementPlane();
 
@@ -397,6 +399,8 @@ public:
     // count, left out during a bulk edit), and the troop tables changed.
     std::function<void(int land, int owner, bool added)> onBuildingChanged;
     std::function<void()> onTroopsChanged;
+    // The reinforcement turn shown was set (the map, the troop palette and the troop list follow).
+    std::function<void(ReinforcementTurnSetter)> onReinforcementTurnSet;
 
 private:
     void ReadSettings();

@@ -565,9 +565,10 @@ void QMRMECDocument::DeleteReinforcementsOfTurn(int turn, int side) {
     MarkChangedWithoutUndo();
 }
 
-void QMRMECDocument::SetReinforcementTurn(int turn) {
+void QMRMECDocument::SetReinforcementTurn(int turn, ReinforcementTurnSetter setter) {
     tool.reinforcementTurn = turn;
     RebuildReinforcementPlane();
+    if (onReinforcementTurnSet) onReinforcementTurnSet(setter);
 }
 
 void QMRMECDocument::SetPlacementMode(int mode) {

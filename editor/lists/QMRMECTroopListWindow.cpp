@@ -438,8 +438,7 @@ int QMRMECTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
             const int entry = SelectedEntry();
             const TroopRecord* t = entry >= 0 ? ResolveTroopListPair(doc_, entry) : nullptr;
             if (t && doc_.tool.placementMode == kPlaceReinforcement && t->GetState() > TroopRecord::kOnMap) {
-                doc_.SetReinforcementTurn(t->GetState());
-                host_.RedrawMap();
+                doc_.SetReinforcementTurn(t->GetState(), QMRMECDocument::kTurnFromTroopList);
                 InvalidateRect(list_->hwnd, nullptr, FALSE);
             }
             UpdateButtons();

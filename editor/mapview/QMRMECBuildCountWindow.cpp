@@ -1,16 +1,17 @@
 #include "editor/mapview/QMRMECBuildCountWindow.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
+#include "framework/swError.h"
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -64,6 +65,7 @@ void QMRMECBuildCountTable::Recount() {
 }
 
 const char* const QMRMECBuildCountWindow::kClassName = "QMRMEC_BUILDCNTWINDOW_CNAME";
+const char* const QMRMECBuildCountWindow::kPictureName = "buildcnt.bmp";
 
 QMRMECBuildCountWindow::QMRMECBuildCountWindow(HWND owner, QMRMECDocument& doc)
     : swCWindow(kClassName, nullptr, 0), doc_(doc), owner_(owner), table_(doc) {
@@ -81,102 +83,86 @@ QMRMECBuildCountWindow::QMRMECBuildCountWindow(HWND owner, QMRMECDocument& doc)
                                    theApp.instance, nullptr);
     if (!created) return;
     Attach(created);
+    std::string path;
+    QMRCGameState::MakeDataPath(path, kPictureName, DataKindBitmap);
+    try {
+        picture_.LoadFile(path.c_str(), 0);
+        hasPicture_ = true;
+    } catch (const swCError& error) {  // said once; the figures then stand on plain grey
+        error.Show(hwnd, path.c_str());
+    }
+    if (!hasPicture_) {
+        HDC screen = GetDC(hwnd);
+        picture_.CreateCompatible(screen, kClientWidth, kClientHeight);
+        ReleaseDC(hwnd, screen);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, picture_.Handle());
+        RECT all = {0, 0, kClientWidth, kClientHeight};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
     RestorePlacement(kClassName, false, false);
     RECT placed;
     GetWindowRect(hwnd, &placed);
     MoveInWorkArea(placed.left, placed.top, frame.right - frame.left, frame.bottom - frame.top, FALSE, 1);
     table_.Recount();
+    DrawAllColumns();
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-RECT QMRMECBuildCountWindow::HeadingBox(int column) { return RECT{58 + 59 * column, 6, 58 + 59 * column + 53, 20}; }
+bool QMRMECBuildCountWindow::HasIncomeLine(int row) { return row < kIncomeRows || row == QMRMECBuildCountTable::kAll; }
 
-RECT QMRMECBuildCountWindow::RowNameBox(int row) { return RECT{2, RowTop(row), 56, RowTop(row) + 12}; }
-
-HFONT QMRMECBuildCountWindow::FittedFont(HDC dc, HFONT font, const std::string& text, int width) {
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size = {};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, old);
-    if (size.cx <= width || size.cx <= 0) return font;
-    LOGFONTA shape = {};
-    if (!GetObjectA(font, sizeof shape, &shape)) return font;
-    // Average width scaled by the share that fits, then narrowed further while rounding leaves it too wide.
-    for (LONG w = std::max<LONG>(1, metrics.tmAveCharWidth * width / size.cx); w >= 1; --w) {
-        shape.lfWidth = w;
-        HFONT narrow = CreateFontIndirectA(&shape);
-        if (!narrow) return font;
-        old = SelectObject(dc, narrow);
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, old);
-        if (size.cx <= width || w == 1) return narrow;
-        DeleteObject(narrow);
-    }
-    return font;
+RECT QMRMECBuildCountWindow::FigureBox(int column, int row, bool income) {
+    const int x = 58 + 59 * column + (column == QMRMECBuildCountTable::kTotal ? 1 : 0);
+    const int y = RowTop(row) + (income ? 14 : 0);
+    return RECT{x, y, x + 53, y + 12};
 }
 
-namespace {
-void DrawFitted(HDC dc, HFONT font, const std::string& text, RECT box, UINT align) {
-    HFONT fitted = QMRMECBuildCountWindow::FittedFont(dc, font, text, box.right - box.left);
-    HGDIOBJ old = SelectObject(dc, fitted);
-    DrawTextA(dc, text.c_str(), -1, &box, align | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
-    if (fitted != font) DeleteObject(fitted);
-}
-}  // namespace
-
-// The table drawn in code: headings, the grid of boxes and the figures.
-void QMRMECBuildCountWindow::Paint(HDC dc) {
-    HFONT font = QMRCGamePictures::Current()->fonts[6] ? QMRCGamePictures::Current()->fonts[6] : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// Each figure into its black box of the picture, right-aligned; the boxes are repainted.
+void QMRMECBuildCountWindow::DrawColumn(int c) {
+    HFONT font = QMRCGamePictures::Current() && QMRCGamePictures::Current()->fonts[6]
+                     ? QMRCGamePictures::Current()->fonts[6]
+                     : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldBitmap = SelectObject(dc, picture_.Handle());
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    RECT all = {0, 0, kClientWidth, kClientHeight};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-    SetTextColor(dc, RGB(255, 255, 255));
-    for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c) {
-        const char* head = c < 8 ? GetSideColorName(c) : c == 8 ? "中立" : "合計";
-        RECT box = HeadingBox(c);
-        DrawFitted(dc, font, head, box, DT_CENTER);
-    }
-    for (int r = 0; r < QMRMECBuildCountTable::kRows; ++r) {
-        std::string name = "合計";
-        if (r < QMRMECBuildCountTable::kAll) {
-            const LandRecord* land = doc_.Land(table_.LandOfRow(r));
-            if (!land) continue;
-            name.assign(land->name, strnlen(land->name, sizeof land->name));
-        }
-        RECT label = RowNameBox(r);
-        DrawFitted(dc, font, name, label, DT_LEFT);
-        if (r < kIncomeRows || r == QMRMECBuildCountTable::kAll) {
-            RECT income = {2, RowTop(r) + 14, 56, RowTop(r) + 26};
-            DrawTextA(dc, "収入", -1, &income, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-        }
-    }
-    auto figure = [&](int c, int y, int value, bool takesPart) {
-        const int x = 58 + 59 * c + (c == QMRMECBuildCountTable::kTotal ? 1 : 0);
-        RECT box = {x, y, x + 53, y + 12};
+    // A side that takes no part is written in grey; its buildings still count.
+    const bool takesPart = c >= QMRMECBuildCountTable::kNeutral || doc_.sides[c].player != 0;
+    auto figure = [&](RECT box, int value) {
         FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        COLORREF colour = value != 0 ? RGB(255, 255, 255) : RGB(200, 200, 200);
-        if (!takesPart) colour = value <= 0 ? RGB(160, 160, 160) : RGB(200, 200, 200);
+        COLORREF colour = value != 0 ? PALETTERGB(255, 255, 255) : PALETTERGB(200, 200, 200);
+        if (!takesPart) colour = value <= 0 ? PALETTERGB(160, 160, 160) : PALETTERGB(200, 200, 200);
         SetTextColor(dc, colour);
         char text[16];
         std::snprintf(text, sizeof text, "%d", value);
         DrawTextA(dc, text, -1, &box, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+        if (hwnd) InvalidateRect(hwnd, &box, FALSE);
     };
-    for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c) {
-        const bool takesPart = c >= 8 || doc_.sides[c].player != 0;
-        for (int r = 0; r < QMRMECBuildCountTable::kRows; ++r) {
-            if (r < QMRMECBuildCountTable::kAll && table_.LandOfRow(r) < 0) continue;
-            figure(c, RowTop(r), table_.Count(c, r), takesPart);
-            if (r < kIncomeRows || r == QMRMECBuildCountTable::kAll) figure(c, RowTop(r) + 14, table_.Income(c, r), takesPart);
-        }
+    for (int r = 0; r < QMRMECBuildCountTable::kRows; ++r) {
+        figure(FigureBox(c, r, false), table_.Count(c, r));
+        if (HasIncomeLine(r)) figure(FigureBox(c, r, true), table_.Income(c, r));
     }
     SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+}
+
+void QMRMECBuildCountWindow::DrawAllColumns() {
+    for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c) DrawColumn(c);
 }
 
 int QMRMECBuildCountWindow::OnMessage(swCMessage& m) {
+    auto drawPicture = [&](HDC target, const RECT& area) {
+        HDC source = CreateCompatibleDC(target);
+        HGDIOBJ old = SelectObject(source, picture_.Handle());
+        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, source, area.left,
+               area.top, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+    };
     switch (m.msg) {
         case WM_DESTROY:
             SavePlacement(kClassName);
@@ -184,13 +170,19 @@ int QMRMECBuildCountWindow::OnMessage(swCMessage& m) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(hwnd, &paint);
-            Paint(dc);
+            drawPicture(dc, RECT{0, 0, kClientWidth, kClientHeight});
             EndPaint(hwnd, &paint);
             return 1;
         }
-        case WM_ERASEBKGND:
+        case WM_ERASEBKGND: {
+            if (!hasPicture_) return 0;
+            HDC target = reinterpret_cast<HDC>(m.wParam);
+            RECT area;
+            if (GetClipBox(target, &area) == ERROR) GetClientRect(hwnd, &area);
+            drawPicture(target, area);
             m.result = 1;
             return 1;
+        }
         case WM_CLOSE:
         case WM_RBUTTONDOWN:
             if (owner_) PostMessageA(owner_, kClosed, 1, 0);
@@ -200,13 +192,18 @@ int QMRMECBuildCountWindow::OnMessage(swCMessage& m) {
             return 0;
         case kRecount:
             table_.Recount();
-            InvalidateRect(hwnd, nullptr, FALSE);
+            DrawAllColumns();
             return 1;
         case kRemoved:
-        case kAdded:
-            if (table_.Change(static_cast<int>(m.wParam), static_cast<int>(m.lParam), m.msg == kAdded ? 1 : -1) >= 0)
-                InvalidateRect(hwnd, nullptr, FALSE);
+        case kAdded: {
+            const int column =
+                table_.Change(static_cast<int>(m.wParam), static_cast<int>(m.lParam), m.msg == kAdded ? 1 : -1);
+            if (column >= 0) {
+                DrawColumn(column);
+                DrawColumn(QMRMECBuildCountTable::kTotal);
+            }
             return 1;
+        }
         default:
             return 0;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/swBitmap.h"
 #include "framework/swWindow.h"
 
 class QMRMECDocument;
@@ -35,24 +36,32 @@ private:
     int sums_[kColumns][kRows] = {};
 };
 
+// The figures written over the picture buildcnt.bmp, which carries the grid, the headings and
+// the building names.
 class QMRMECBuildCountWindow : public swCWindow {
 public:
     static const char* const kClassName;
+    static const char* const kPictureName;  // "buildcnt.bmp"
     QMRMECBuildCountWindow(HWND owner, QMRMECDocument& doc);
     int OnMessage(swCMessage& message) override;
     QMRMECBuildCountTable& Table() { return table_; }
 
-    // Where the column headings and the row names are written.
-    static RECT HeadingBox(int column);
-    static RECT RowNameBox(int row);
-    // `font` when `text` drawn in it fits `width` pixels, else a copy of it condensed sideways
-    // until the text does (the caller deletes that copy): a long building name stays whole.
-    static HFONT FittedFont(HDC dc, HFONT font, const std::string& text, int width);
+    // The box a figure of the column is written in: the count of the row, or with `income`
+    // the income sum 14 pixels lower (rows 0-3 and the total row only).
+    static RECT FigureBox(int column, int row, bool income);
+    static bool HasIncomeLine(int row);
+    // Whether buildcnt.bmp was read; without it the figures stand on plain grey.
+    bool HasPicture() const { return hasPicture_; }
+    // The picture with the figures written into it.
+    HBITMAP Picture() const { return picture_.Handle(); }
 
 private:
-    void Paint(HDC dc);
+    void DrawColumn(int column);
+    void DrawAllColumns();
 
     QMRMECDocument& doc_;
     HWND owner_;
     QMRMECBuildCountTable table_;
+    swCBitmap picture_;
+    bool hasPicture_ = false;
 };

@@ -102,14 +102,23 @@ void QMRMECBorderLinePropertyDialog::DrawPreview() {
     const ExtendedCellRecord* links = doc_.CellB(col_, row_);
     const int owner = cell ? cell->borderOwner : 0;
     if (owner < 1 || owner > 9 || !links) return;
+    // Both pictures take the hue of custom colour entry owner + 3: the sides' entries 4 to 11,
+    // and for the neutral owner (9) entry 12.
     const QMRCCustomColorTable* colours = doc_.Master().customColors;
-    const bool side = owner <= 8;
-    const int hue = side && colours ? colours->GetEntry(owner + 3)[0] : 0;
+    const int hue = colours ? colours->GetEntry(owner + 3)[0] : 0;
     try {
-        swCColorFilter borders(hue, 0, 0, side ? swCColorFilter::RotateHueKeyed : swCColorFilter::Desaturate);
+        swCColorFilter tint(hue, 0, 0, swCColorFilter::RotateHueKeyed);
+        tint.LoadFile(Picture("ecmcc32.bmp").c_str(), 0);
+        preview_.BlitKeyedFrom(0, 0, tint.Handle(), all, kMagenta);
+    } catch (const swCError&) {  // a missing picture: the preview shows less
+    }
+    try {
+        swCColorFilter borders(hue, 0, 0, swCColorFilter::RotateHueKeyed);
         borders.LoadFile(Picture("border32.bmp").c_str(), 0);
         for (int i = 0; i < 6; ++i) {
             if (!((links->borderEdges >> i) & 1)) continue;
+            // border32.bmp has a row for each kind 0 to 3, as the map draws them: the kind
+            // chosen is its row, so that the preview shows what the map will.
             const int kind = SelectedData(GetDlgItem(hwnd, FirstSideList + i), 1);
             const RECT piece = {kTile * i, kTile * kind, kTile * (i + 1), kTile * (kind + 1)};
             preview_.BlitKeyedFrom(0, 0, borders.Handle(), piece, kMagenta);
@@ -150,7 +159,8 @@ int QMRMECBorderLinePropertyDialog::ExchangeData(int direction) {
     if (direction != 1) return 1;
     const ExtendedCellRecord* links = doc_.CellB(col_, row_);
     if (!doc_.CellA(col_, row_) || !links) return End(0);
-    ScenarioCellRecord* cell = BeginCellChange();
+    // The kinds are written straight into the cell, without an undo record.
+    ScenarioCellRecord* cell = doc_.CellA(col_, row_);
     for (int side = 0; side < 6; ++side)
         if ((links->borderEdges >> side) & 1)
             SetCellBorderKind(*cell, side, SelectedData(GetDlgItem(hwnd, FirstSideList + side), CellBorderKind(*cell, side)));

@@ -17,6 +17,8 @@ public:
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
     int ExchangeData(int direction) override;
+    // The 32-pixel picture of the hex with its territory tint and border lines.
+    HBITMAP Preview() const { return preview_.Handle(); }
 
 private:
     void DrawPreview();
@@ -38,6 +40,7 @@ public:
 int CellBorderKind(const struct ScenarioCellRecord& cell, int side);
 void SetCellBorderKind(struct ScenarioCellRecord& cell, int side, int kind);
 
-// Run the dialogs for the cell; true after OK (the change is one undo step).
+// Run the dialogs for the cell; true after OK (the mine's change is one undo step, the border
+// kinds are written without one).
 bool RunBorderLinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);
 bool RunMinePropertyDialog(HWND owner, QMRMECDocument& doc, int col, int row);

@@ -14,7 +14,9 @@ const int kTemporaryBridgeLand = 53;
 // river terrain would otherwise show that terrain's own picture, a river crossing it from side
 // to side, beside the river that its joins draw.
 const int kRiverGroundImage = 1;
-const uint8_t kMineSeenByViewer = 0x01;  // the board's viewer is country 0
+// The view draws a mine for the sides that know of it; the author sees every mine (the board's
+// viewer is country 0), and the editor marks which sides know of it itself.
+const uint8_t kMineSeenByViewer = 0x01;
 
 // The document's mark bits and the view's marks that show them. The auto-move range has no
 // view mark: the game's bit of that value is its target tint, so the map window draws the
@@ -112,6 +114,22 @@ bool QMRMECMapImage::Update(bool all) {
     return any;
 }
 
+void QMRMECMapImage::SetBridgeMarker(int col, int row, bool bridge, int groundImage, int river) {
+    std::vector<ChangeMarkerRecord>& markers = master_.mapContents.changeMarkers;
+    auto at = std::find_if(markers.begin(), markers.end(),
+                           [&](const ChangeMarkerRecord& m) { return m.column == col && m.row == row; });
+    if (!bridge) {
+        if (at != markers.end()) markers.erase(at);
+        return;
+    }
+    if (at == markers.end()) at = markers.insert(markers.end(), ChangeMarkerRecord{});
+    at->column = col;
+    at->row = row;
+    at->formerLandType = doc_.CellA(col, row)->land;
+    at->formerImage = static_cast<uint8_t>(std::max(0, groundImage));
+    at->formerRiver = static_cast<uint8_t>(river);
+}
+
 int QMRMECMapImage::BuildingEntry(int col, int row) {
     int& entry = buildingOfHex_[static_cast<size_t>(row) * width_ + col];
     if (entry < 0) {
@@ -137,7 +155,10 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     const int kind = doc_.LandKind(s.land);
     const bool riverLand = kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver;
     if (riverLand && (s.river & MapCellRecord::kRiverSides)) cell.image = kRiverGroundImage;
-    if (s.temporaryBridge > 0) {  // shown as the game shows a laid bridge
+    // A temporary bridge is shown as the game shows a laid one: the ground and the river it
+    // spans, kept by its change marker, under the bridge piece.
+    SetBridgeMarker(col, row, s.temporaryBridge > 0, cell.image, s.river);
+    if (s.temporaryBridge > 0) {
         cell.landType = kTemporaryBridgeLand;
         cell.image = static_cast<int16_t>(s.temporaryBridge - 1);
         cell.river = 0;
@@ -164,6 +185,8 @@ void QMRMECMapImage::TakeHex(int col, int row) {
         b.weapon = s.product;
         b.missileStock = s.product ? s.attribute2 : 0;
         b.directionOrReload = kind == LandKindBridge ? s.attribute1 : 0;
+        // The view marks a building that holds troops; which ones it holds is the editor's.
+        if (doc_.showTroops && e.storedTroops == 1) b.storage[0].side = 1;
         hex.building = static_cast<uint16_t>(entry + 1);
     }
     if (kind == LandKindSea || kind == LandKindShallows) {

@@ -37,6 +37,8 @@ public:
 private:
     void TakeHex(int col, int row);
     int BuildingEntry(int col, int row);
+    // The change marker that keeps the ground and river under a temporary bridge (none without one).
+    void SetBridgeMarker(int col, int row, bool bridge, int groundImage, int river);
 
     QMRMECDocument& doc_;
     QMRCGameState& master_;

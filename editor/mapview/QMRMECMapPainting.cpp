@@ -103,6 +103,7 @@ void QMRMECMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
     }
     int col, row;
     if (!ClientToCell(x, y, col, row)) return;
+    cursorCol_ = col, cursorRow_ = row;
     if (listener_.cursorCell) listener_.cursorCell(col, row);
     const int mode = doc_.tool.placementMode;
     if (copyCarry_ && mode == kPlaceTerrain) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swApplication.h"
@@ -12,6 +14,7 @@
 #include "game/mapview/QMRCMapScrollBars.h"
 #include "gamedata/QMRCCustomColorTable.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -24,6 +27,9 @@ const int kFlashBit = 0x0008;
 const int kLabelFrameColumn = 8;   // yellow outline
 const int kAreaColumn = 7;         // violet screen
 const int kReachColumn = 0;        // the game's movement-range tint: a quarter of the pixels white
+// The editor's own sheet: territory tint rows 0-7 for the sides, 8 neutral; the mine marks
+// from the row below them.
+const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
 }  // namespace
 
 QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
@@ -49,49 +55,55 @@ QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& 
 
 QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
 
-// The territory tints of border-line mode: per side a hex of every other pixel in the
-// side's colour (the owner colour of the art turned by the side's hue), grey for neutral,
-// so that the map shows through.
-void QMRMECMapWindow::LoadTerritoryTints() {
+// The editor's own sheet, made from its pictures for the zoom: the territory tints of
+// border-line mode (ecmcc*.bmp turned to each side's hue, greyed for neutral) one hex a row
+// in column 0, and below them the marks of the sides that know of a mine (minecntry.bmp, one
+// side a 5-pixel row). A picture that cannot be read leaves its part empty: the map is still
+// drawn.
+void QMRMECMapWindow::LoadOwnSheet() {
     const int c = view_.Cell();
+    const int width = std::max(c, kMineMarkSheetWidth), height = kMineMarksTop * c + 5 * QMRMECDocument::kCountries;
     HDC screen = GetDC(nullptr);
-    swCBitmap sheet(screen, c, 9 * c);
+    swCBitmap sheet(screen, width, height);
     ReleaseDC(nullptr, screen);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, sheet.Handle());
-    RECT whole = {0, 0, c, 9 * c};
-    HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(dc, &whole, magenta);
-    DeleteObject(magenta);
-    const QMRCCustomColorTable* colours = master_.GetCustomColors();
-    for (int row = 0; row < 9; ++row) {
-        RGBQUAD entry = {230, 80, 40, 0};  // the owner colour, blue first
-        COLORREF colour = RGB(150, 150, 150);
-        if (row < 8) {
-            swCColorFilter(colours ? colours->GetEntry(row + 4)[0] : 0, 0, 0, swCColorFilter::RotateHueKeyed)
-                .FilterEntry(entry);
-            colour = RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
-        }
-        for (int y = 0; y < c; ++y)
-            for (int x = 0; x < c; ++x) {
-                // Inside the hex, pointed at top and bottom as the tiles are: its slanted edges
-                // fall away from the points by half a pixel per pixel. The quarter pixel more is
-                // the tiles' own, so that neighbouring tints meet without a seam.
-                const double dx = std::abs(x + 0.5 - c / 2.0), dy = std::abs(y + 0.5 - c / 2.0);
-                const bool inside = dx / 2 + dy <= c / 2.0 + 0.25;
-                if (inside && ((x + y) & 1) == 0) SetPixelV(dc, x, row * c + y, colour);
-            }
+    {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, sheet.Handle());
+        RECT whole = {0, 0, width, height};
+        HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+        FillRect(dc, &whole, magenta);
+        DeleteObject(magenta);
+        SelectObject(dc, old);
+        DeleteDC(dc);
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    view_.SetProgramSheet(sheet.Handle(), c, 9 * c);
+    const QMRCCustomColorTable* colours = master_.GetCustomColors();
+    auto load = [&](const char* name, int side, const RECT& part, int x, int y) {
+        std::string path;
+        QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
+        try {
+            const bool greyed = side < 0;
+            swCColorFilter picture(greyed ? 0 : colours ? colours->GetEntry(side + 4)[0] : 0, 0, 0,
+                                   greyed ? swCColorFilter::Desaturate : swCColorFilter::RotateHueKeyed);
+            picture.LoadFile(path.c_str(), 0);
+            sheet.BlitFrom(x, y, picture.Handle(), part);
+        } catch (const swCError&) {  // a missing picture: that part of the map is not marked
+        }
+    };
+    char tint[16];
+    std::snprintf(tint, sizeof tint, "ecmcc%d.bmp", c);
+    for (int row = 0; row < kTerritoryRows; ++row)
+        load(tint, row < QMRMECDocument::kCountries ? row : -1, RECT{0, 0, c, c}, 0, row * c);
+    for (int side = 0; side < QMRMECDocument::kCountries; ++side)
+        load("minecntry.bmp", side, RECT{0, 0, kMineMarkSheetWidth, 5}, 0, kMineMarksTop * c + 5 * side);
+    view_.SetProgramSheet(sheet.Handle(), width, height);
 }
 
 void QMRMECMapWindow::CreateSurface(int width, int height) {
     view_.Settings().zoom = doc_.zoom;
+    view_.Settings().labelShadow = RGB(32, 16, 32);
     view_.CreateDevice(this, width, height);
     view_.LoadTileSets(false, true);
-    LoadTerritoryTints();
+    LoadOwnSheet();
     hasSurface_ = true;
     RECT client;
     GetClientRect(hwnd, &client);
@@ -252,7 +264,7 @@ void QMRMECMapWindow::ReloadSets() {
         image_.UpdateShownCountries();
         view_.ReloadForZoom(doc_.zoom);
         view_.LoadTileSets(false, true);
-        LoadTerritoryTints();
+        LoadOwnSheet();
     }
     UpdateScrollBars();
     RedrawAll();
@@ -277,9 +289,11 @@ void QMRMECMapWindow::RedrawAll() {
 
 void QMRMECMapWindow::RedrawDirtyCells() {
     if (!doc_.mapLoaded) return;
+    bool everyCell = false;
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         if (doc_.troopsChanged) {
+            everyCell = true;
             doc_.troopsChanged = 0;
             if (image_.UpdateShownCountries() && hasSurface_) view_.LoadUnitImages();
             doc_.UpdateTransportTargetMarks();
@@ -290,7 +304,7 @@ void QMRMECMapWindow::RedrawDirtyCells() {
         }
         if (hasSurface_) view_.DrawAll();
     }
-    TellCellsDrawn();
+    TellCellsDrawn(everyCell);
     Present();
 }
 
@@ -341,32 +355,53 @@ void QMRMECMapWindow::ListNeighbours(int col, int row, bool borderLinks) {
 }
 
 // The editor's own marks above the shared layers: label frames and campaign placement areas.
-void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
+// Above the mines: how often a mine may still go off and which sides know of it, then the
+// frame of a hex whose label or troop is shown.
+void QMRMECMapWindow::DrawBelowTroops(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell || landOnly_) return;
-    // In border-line mode each hex shows whose territory it is.
-    if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
-        view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);
+    const int c = view.Cell();
+    if (doc_.showMines && (cell->mineKind == 1 || cell->mineKind == 2) && c >= 32) {
+        const bool large = c == 48;
+        if (cell->mineCount > 0) {
+            const int n = std::min<int>(cell->mineCount, 10);
+            const int top = large ? 10 : 0, height = large ? 12 : 10;
+            view.BlitClipped(x + (large ? 19 : 12), y + 2, kSlotDigits, RECT{10 * n - 10, top, 10 * n, top + height});
+        }
+        const int w = large ? 5 : 4, left = large ? 4 : 0;
+        const int marksTop = kMineMarksTop * c;
+        for (int side = 0; side < QMRMECDocument::kCountries; ++side) {
+            if (!((cell->mineKnownBy >> side) & 1)) continue;
+            const RECT mark = {left, marksTop + 5 * side, left + w, marksTop + 5 * side + w};
+            view.BlitClipped(x + 2 + (side / 4) * w, y + (c - 4 * w) / 2 + (side % 4) * w, kSlotProgramSheet, mark);
+        }
+    }
+    bool framed = false;
     const int labelSlot = doc_.GetCellLabel(column, row);
     if (labelSlot > 0 && labelSlot <= static_cast<int>(doc_.labels.size())) {
         const bool objective = doc_.labels[labelSlot - 1].objective != 0;
-        if (objective ? doc_.showVictoryLabels : doc_.showTerrainLabels)
-            view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
+        framed = objective ? doc_.showVictoryLabels : doc_.showTerrainLabels;
     }
-    if (ShowsEvacuationTarget(column, row) || ShowsConditionTroop(column, row))
+    if (framed || ShowsEvacuationTarget(column, row) || ShowsConditionTroop(column, row))
         view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
-    if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
-    // The reach of an auto-move route being laid, tinted as the game tints a troop's reach.
+}
+
+// Above the hex marks: the reach of an auto-move route being laid (tinted as the game tints a
+// troop's reach), then in border-line mode whose territory the hex is.
+void QMRMECMapWindow::DrawBelowBorders(QMRCMapView& view, int column, int row, int x, int y) {
+    const ScenarioCellRecord* cell = doc_.CellA(column, row);
+    if (!cell || landOnly_) return;
     if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
         view.DrawSheetCell(x, y, kSlotEffects, kReachColumn, 0);
-    // How often a mine may still go off, where the cell is large enough for a digit.
-    const int c = view.Cell();
-    if (doc_.showMines && (cell->mineKind == 1 || cell->mineKind == 2) && cell->mineCount > 0 && c >= 32) {
-        const int n = std::min<int>(cell->mineCount, 10);
-        const bool large = c == 48;
-        const int top = large ? 10 : 0, height = large ? 12 : 10;
-        view.BlitClipped(x + (large ? 19 : 12), y + 2, kSlotDigits, RECT{10 * n - 10, top, 10 * n, top + height});
-    }
+    if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
+        view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);
+}
+
+// On top of everything: the placement area of placement-area mode.
+void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
+    const ScenarioCellRecord* cell = doc_.CellA(column, row);
+    if (!cell || landOnly_) return;
+    if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
 }
 
 bool QMRMECMapWindow::ShowsEvacuationTarget(int column, int row) const {
@@ -547,14 +582,29 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     return true;
 }
 
+size_t QMRMECMapWindow::ManyCellsThreshold() const {
+    return static_cast<size_t>(std::min(doc_.Width() * doc_.Height() / 3, 200));
+}
+
 // The windows that follow the map hear of each changed cell, or once of all of them when an
-// edit changed many (a notice per cell would flood their message queues).
-void QMRMECMapWindow::TellCellsDrawn() {
-    const size_t kManyCells = 256;
-    if (takenCells_.size() > kManyCells) {
+// edit changed many (a notice per cell would flood their message queues). In terrain mode the
+// label list follows a change of labelled cells; otherwise the tool window shows the cell under
+// the cursor again, as it now is.
+void QMRMECMapWindow::TellCellsDrawn(bool everyCell) {
+    const bool many = everyCell || takenCells_.size() > ManyCellsThreshold();
+    bool labelsTouched = everyCell;
+    for (const POINT& p : takenCells_)
+        if (doc_.GetCellLabel(p.x, p.y) > 0) labelsTouched = true;
+    if (many) {
         if (listener_.allCellsDrawn) listener_.allCellsDrawn();
     } else if (listener_.cellDrawn) {
         for (const POINT& p : takenCells_) listener_.cellDrawn(p.x, p.y);
     }
     takenCells_.clear();
+    if (doc_.tool.placementMode != kPlaceTerrain) return;
+    if (labelsTouched) {
+        if (listener_.labelsChanged) listener_.labelsChanged();
+    } else if (cursorCol_ >= 0 && listener_.cursorCell) {
+        listener_.cursorCell(cursorCol_, cursorRow_);
+    }
 }

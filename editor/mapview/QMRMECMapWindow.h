@@ -84,7 +84,8 @@ public:
     // Drawing.
     void NewMap();
     void ReloadSets();
-    void LoadTerritoryTints();
+    // The editor's own pictures for the zoom: territory tints and the mine-knowledge marks.
+    void LoadOwnSheet();
     void RedrawAll();          // every hex taken afresh from the document and drawn
     void RedrawDirtyCells();   // the hexes the last edit changed
     void RedrawRow(int row);
@@ -175,6 +176,8 @@ public:
     bool IsCarryingCopy() const { return copyCarry_; }
 
 private:
+    void DrawBelowTroops(QMRCMapView& view, int column, int row, int x, int y) override;
+    void DrawBelowBorders(QMRCMapView& view, int column, int row, int x, int y) override;
     void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) override;
     const char* LabelTextAt(int column, int row) const override;
     void List(int col, int row);
@@ -200,7 +203,10 @@ private:
     int OnCellCommand(int id);
     int64_t Choose(const std::vector<uint32_t>& candidates, int mode, int col, int row, int choiceMode);
     void AfterTroopEdit(int row);
-    void TellCellsDrawn();
+    // The windows around told what the last redraw took afresh (`everyCell`: the whole map).
+    void TellCellsDrawn(bool everyCell = false);
+    // From how many changed cells on the windows around are told of all at once.
+    size_t ManyCellsThreshold() const;
     int CellSize() const { return view_.Cell(); }
     // The underlay changes what the window shows (the map view's picture stays the map's).
     bool ShowsUnderlay() const;
@@ -216,6 +222,7 @@ private:
     bool landOnly_ = false;  // the whole-map picture is being drawn: no marks above the land
 
     int lastCol_ = -1, lastRow_ = -1;              // last cell painted by the pen
+    int cursorCol_ = -1, cursorRow_ = -1;          // last cell under the mouse
     int anchorCol_ = -1, anchorRow_ = -1, currentCol_ = -1, currentRow_ = -1;
     int copyLow_[2] = {0, 0}, copyHigh_[2] = {0, 0};  // column, row of the copied block
     bool copyCarry_ = false, dragActive_ = false, leftDown_ = false;

@@ -30,12 +30,9 @@ bool IsCivilianWeapon(const WeaponRecord& w) {
     return (w.unitClass == UnitClassInfantry || w.unitClass == UnitClassPersonnelCarrier) &&
            std::strncmp(w.name, "民間", 4) == 0;
 }
-// What factories can build is what the palette offers (a deployed form is reached through its
-// mobile one). Civilians are never built, yet they are what the civilian side places: without
-// them that side would list nothing.
-bool IsPlaceable(const WeaponRecord& w) {
-    return w.available == 1 && ((w.flags & WeaponProducible) || IsCivilianWeapon(w));
-}
+// Every weapon of the table that is in use (its producible byte set) may be placed, deployed
+// forms (a radar set up) included: the production bit says only what factories build.
+bool IsPlaceable(const WeaponRecord& w) { return w.available != 0; }
 }  // namespace
 
 std::vector<int> FilterPaletteWeapons(const QMRMECDocument& doc, int side, int productionType, int unitClass,
@@ -289,18 +286,14 @@ int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
                     swMessageBox(hwnd, "ターン制限数を超えています。", "注意", MB_OK | MB_ICONWARNING);
                     SetDlgItemInt(hwnd, TurnEdit, limit, FALSE);
                 } else if (n >= 2) {
-                    if (n != doc_.tool.reinforcementTurn) {
-                        doc_.SetReinforcementTurn(n);
-                        TellTurnChanged();
-                    }
+                    if (n != doc_.tool.reinforcementTurn) doc_.SetReinforcementTurn(n, QMRMECDocument::kTurnFromPalette);
                 } else {
                     doc_.tool.reinforcementTurn = n;
                 }
             } else if (code == EN_KILLFOCUS && doc_.tool.reinforcementTurn <= 1) {
                 swMessageBox(hwnd, "配置条件の登場ターンが2ターン未満に設定されています。", "注意", MB_OK | MB_ICONWARNING);
                 SetDlgItemInt(hwnd, TurnEdit, 2, FALSE);
-                doc_.SetReinforcementTurn(2);
-                TellTurnChanged();
+                doc_.SetReinforcementTurn(2, QMRMECDocument::kTurnFromPalette);
             }
             return 1;
         default:
@@ -311,11 +304,6 @@ int QMRMECTroopPaletteWindow::OnCommand(swCMessage& m, int id, int code) {
             }
             return swCWindow::OnCommand(m, id, code);
     }
-}
-
-// The map shows the reinforcements of the turn chosen: the frame redraws it.
-void QMRMECTroopPaletteWindow::TellTurnChanged() {
-    if (owner_) PostMessageA(owner_, kFrameTroopsEdited, 0, 0);
 }
 
 // One weapon of the list: its class icon in the side's colours and its name, coloured by

@@ -26,7 +26,6 @@ public:
     static constexpr int kWeaponItemHeight = 18;
     // The frame's message: the troops or the turn shown changed, the map is drawn again
     // (wParam 0: the palette is the sender).
-    static const UINT kFrameTroopsEdited = 1158;
     enum Control {
         SideLabel = 1000, ProductionLabel = 1001, TypeLabel = 1002, SideList = 1003, ProductionList = 1004,
         TypeList = 1005, FirstAltitudeButton = 1006, WeaponList = 1012, TurnLabel = 1013, TurnEdit = 1014,
@@ -50,7 +49,6 @@ private:
     void FillProductionTypes();
     void SelectSideProductionType();
     void ShowTurnControls();
-    void TellTurnChanged();
     void DrawWeaponItem(const DRAWITEMSTRUCT& item);
 
     QMRMECDocument& doc_;

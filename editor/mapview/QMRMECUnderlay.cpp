@@ -47,7 +47,9 @@ void ComposeUnderlay(std::vector<uint32_t>& screen, int width, int height, const
     const SIZE map = UnderlayMapPixels(b, view.columns, view.rows);
     const bool stretched = placement.wholeMap;
     const int ox = stretched ? 0 : b * placement.column, oy = stretched ? 0 : (b * placement.row * 3) / 4;
-    const bool has = !picture.Empty() && picture.pixels.size() >= static_cast<size_t>(picture.width) * picture.height;
+    // A single pixel is no picture (a placeholder, not something to trace): never drawn.
+    const bool dot = picture.width <= 1 && picture.height <= 1;
+    const bool has = !picture.Empty() && !dot && picture.pixels.size() >= static_cast<size_t>(picture.width) * picture.height;
     const std::vector<int> xs = has ? PictureIndices(width, view.mapX, map.cx, b, ox, picture.width, stretched)
                                     : std::vector<int>(width, -1);
     const std::vector<int> ys = has ? PictureIndices(height, view.mapY, map.cy, b, oy, picture.height, stretched)

@@ -54,10 +54,27 @@ bool IsPalette(F::Kind kind) {
 const UINT kToolLandSelection = 1138, kToolCursorCell = 1139, kToolTroopSelection = 1144;
 // Overview messages.
 const UINT kHqRedrawAll = 1129, kHqRedrawCell = 1130, kHqViewMoved = 1131, kHqNewMap = 1132;
-const UINT kBuildCountRecount = 1129, kLandPaletteRefresh = 1129, kTroopPaletteRefresh = 1130;
+const UINT kBuildCountRecount = 1129, kBuildCountRemoved = 1130, kBuildCountAdded = 1131;
+const UINT kLandPaletteRefresh = 1129, kTroopPaletteRefresh = 1130;
 }  // namespace
 
-QMRMECFloatingWindows::QMRMECFloatingWindows(QMRMECMainWindow& frame, QMRMECDocument& doc) : frame_(frame), doc_(doc) {}
+QMRMECFloatingWindows::QMRMECFloatingWindows(QMRMECMainWindow& frame, QMRMECDocument& doc) : frame_(frame), doc_(doc) {
+    // Every building a tool places or removes reaches the build-count window one by one, so its
+    // figures stay current without a recount.
+    doc_.onBuildingChanged = [this](int land, int owner, bool added) {
+        Post(BuildCount, added ? kBuildCountAdded : kBuildCountRemoved, static_cast<WPARAM>(land), owner);
+    };
+    // A reinforcement turn set anywhere: the frame shows that turn's troops and tells the
+    // windows that did not set it.
+    doc_.onReinforcementTurnSet = [this](QMRMECDocument::ReinforcementTurnSetter setter) {
+        if (frame_.hwnd) PostMessageA(frame_.hwnd, QMRMECMainMsg::TroopsEdited, setter, 0);
+    };
+}
+
+QMRMECFloatingWindows::~QMRMECFloatingWindows() {
+    doc_.onBuildingChanged = nullptr;
+    doc_.onReinforcementTurnSet = nullptr;
+}
 
 HWND QMRMECFloatingWindows::Window(Kind kind) const {
     HWND w = windows_[kind];
@@ -252,5 +269,7 @@ void QMRMECFloatingWindows::DocumentReplaced() {
     Post(Tool, kToolTroopSelection);
     Post(Tool, 1143);  // placement mode
 }
+
+void QMRMECFloatingWindows::DocumentOpened() { Post(TroopPalette, kTroopPaletteTakeSide); }
 
 void QMRMECFloatingWindows::ViewMoved() { Post(Hq, kHqViewMoved); }

@@ -16,6 +16,9 @@ public:
     enum Kind { Tool, Hq, BuildCount, LandPalette, TroopPalette, BorderPalette, MinePalette, kKinds };
 
     QMRMECFloatingWindows(QMRMECMainWindow& frame, QMRMECDocument& doc);
+    ~QMRMECFloatingWindows();
+    QMRMECFloatingWindows(const QMRMECFloatingWindows&) = delete;
+    QMRMECFloatingWindows& operator=(const QMRMECFloatingWindows&) = delete;
 
     // The map window whose changes the windows follow.
     void AttachMap(HWND mapWindow);
@@ -44,6 +47,10 @@ public:
     // The document was replaced or resized: the overview lays itself out again, the counts
     // and the land palette are taken afresh.
     void DocumentReplaced();
+    // A new, opened or imported map: the troop palette takes the chosen side's production type.
+    void DocumentOpened();
+    // The reinforcement turn was set by the troop list (or elsewhere): the palette shows it.
+    void ShowReinforcementTurn() const { Post(TroopPalette, kTroopPaletteShowTurn); }
     // The frame's client area changed: the overview's view frame follows.
     void ViewMoved();
     // Asks the tool window to re-read one of its window buttons.
@@ -54,6 +61,7 @@ public:
     std::function<bool(int buttonId)> otherWindowOpen;
 
 private:
+    static const UINT kTroopPaletteShowTurn = 1131, kTroopPaletteTakeSide = 1132;
     void Mirror(Kind kind);
     void Post(Kind kind, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 

@@ -8,6 +8,7 @@
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindowFactory.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECLegacyPreview.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "framework/swApplication.h"
@@ -75,6 +76,7 @@ void QMRMECMainWindow::ImportLegacy() {
     if (!doc_.ImportLegacyFile(path.c_str())) return;
     doc_.changesSaved = 0;
     StartEditorMapAfresh(mapWindow_);
+    floating_->DocumentOpened();
     RefreshAfterDocumentChange();
     if (doc_.importDroppedTroops) {
         const std::string text = ImportDroppedTroopsMessage(doc_.importUnmatchedWeapons);

@@ -259,7 +259,15 @@ void QMRMECListWindows::ShowMapTroop(int side, int slot) {
     SendMessageA(frame_.MapWindow(), EdMapMsgFlashTroop, side, slot);
 }
 
-void QMRMECListWindows::TroopsChanged() { frame_.UpdateTitle(); }
+void QMRMECListWindows::TroopsChanged() {
+    frame_.UpdateTitle();
+    if (QMRMECLabelListWindow* list = LabelList(QMRMECLabelListKind::Troop))
+        PostMessageA(list->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+}
+
+void QMRMECListWindows::RedrawTroopList() {
+    if (QMRMECTroopListWindow* list = TroopList()) PostMessageA(list->hwnd, QMRMECTroopListWindow::RedrawList, 0, 0);
+}
 
 void QMRMECListWindows::CloseTroopList() {
     PostMessageA(frame_.hwnd, QMRMECMainMsg::CloseTroopList, 1, 0);

@@ -48,6 +48,8 @@ public:
     void RedrawMapRow(int row) override;
     void ShowMapTroop(int side, int slot) override;
     void TroopsChanged() override;
+    // The troop list draws its rows again (the reinforcement turn shown changed).
+    void RedrawTroopList();
     void CloseTroopList() override;
     void ToggleTroopListOption() override;
     QMRCListSort& RememberedTroopSort() override;

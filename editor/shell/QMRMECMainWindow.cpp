@@ -144,8 +144,10 @@ int QMRMECMainWindow::OnMessage(swCMessage& message) {
         ShowWindowsForMode();
         RedrawMap();
         return 1;
-    case QMRMECMainMsg::TroopsEdited:  // the troop palette's reinforcement turn: other troops shown
+    case QMRMECMainMsg::TroopsEdited:  // the reinforcement turn shown changed: other troops shown
         RedrawMap();
+        if (message.wParam != QMRMECDocument::kTurnFromPalette) floating_->ShowReinforcementTurn();
+        if (message.wParam != QMRMECDocument::kTurnFromTroopList) lists_->RedrawTroopList();
         return 1;
     default:
         if (lists_->OnFrameMessage(message.msg, message.wParam)) return 1;  // editor lists

@@ -5,6 +5,7 @@
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/shell/QMRMECFileDialogs.h"
+#include "editor/shell/QMRMECFloatingWindows.h"
 #include "editor/shell/QMRMECListWindows.h"
 #include "editor/shell/QMRMECMainWindow.h"
 #include "editor/shell/QMRMECMapCheckDialog.h"
@@ -50,6 +51,7 @@ void QMRMECMainWindow::NewMap() {
     doc_.NewMap();
     doc_.changesSaved = 1;
     StartEditorMapAfresh(mapWindow_);
+    floating_->DocumentOpened();
     RefreshAfterDocumentChange();
 }
 
@@ -70,6 +72,7 @@ void QMRMECMainWindow::OpenMap() {
     doc_.changesSaved = 1;
     if (doc_.tool.placementMode == kPlaceReinforcement) doc_.RebuildReinforcementPlane();
     StartEditorMapAfresh(mapWindow_);
+    floating_->DocumentOpened();
     RefreshAfterDocumentChange();
 }
 

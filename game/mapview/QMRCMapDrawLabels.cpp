@@ -138,7 +138,7 @@ void QMRCMapView::DrawLabelText(HDC dc, int x, int y, int row, const char* text,
     const std::string marked = type != 0 ? std::string(mark) + text + mark : text;
     const RECT box = LabelBox(x, y, row, static_cast<int>(plain.size()) * (size / 2), size);
     SelectObject(dc, font);
-    DrawShadow(dc, box, plain);
+    DrawShadow(dc, box, plain, settings_.labelShadow);
     if (type != 0) DrawLabelLine(dc, box, marked, 0, 0, GetSideColor(colourIndex) & 0xFFFFFF);
     DrawLabelLine(dc, box, plain, 0, 0, RGB(255, 255, 255));
 }
@@ -147,7 +147,7 @@ void QMRCMapView::DrawCountryName(HDC dc, int x, int y, int row, const char* nam
     // Wholly in the country's own colour, in a box a little wider than a label's.
     const RECT box = LabelBox(x, y, row, static_cast<int>(std::strlen(name)) * (size / 2 + 1), size);
     SelectObject(dc, font);
-    DrawShadow(dc, box, name);
+    DrawShadow(dc, box, name, settings_.labelShadow);
     DrawLabelLine(dc, box, name, 0, 0, GetSideColor(owner) & 0xFFFFFF);
 }
 
@@ -164,9 +164,8 @@ RECT QMRCMapView::LabelBox(int x, int y, int row, int width, int size) const {
     return RECT{left, top, left + width, top + size};
 }
 
-// The shadow: the text twice in dark grey, one pixel down and right and one up and left.
-void QMRCMapView::DrawShadow(HDC dc, const RECT& box, const std::string& text) {
-    const COLORREF shadow = PALETTERGB(32, 32, 32);
+// The shadow: the text twice in the shadow colour, one pixel down and right and one up and left.
+void QMRCMapView::DrawShadow(HDC dc, const RECT& box, const std::string& text, COLORREF shadow) {
     DrawLabelLine(dc, box, text, +1, +1, shadow);
     DrawLabelLine(dc, box, text, -1, -1, shadow);
 }

@@ -142,8 +142,10 @@ HEXFRONT_ONE_PAGE_LOOP(4096) void QMRCMapView::DrawHexLayers(int column, int row
     if (hex.building) DrawBuildingMarks(hex);
     if (mines) DrawMineLayer(hex);
     if (zones) DrawZoneLayer(hex);
+    if (overlay_) overlay_->DrawBelowTroops(*this, column, row, x, y);
     if (troop) DrawTroopLayer(hex);
     if (hex.mark) DrawMarkLayer(hex);
+    if (overlay_) overlay_->DrawBelowBorders(*this, column, row, x, y);
     if (borders) DrawBorderLayer(hex);
     if (overlay_) overlay_->DrawAbove(*this, column, row, x, y);
     EndHexCopies();

@@ -88,13 +88,19 @@ struct QMRCMapViewSettings {
     uint8_t zoneDisplayMask = 0;    // bit 0 own, 1 allied, 2 enemy
     uint8_t interceptDisplayMask = 0;
     int framePause = 100;           // milliseconds between effect frames
+    // The colour of the labels' shadow: dark grey on the game's map, dark purple on the editor's.
+    COLORREF labelShadow = PALETTERGB(32, 32, 32);
 };
 
-// Layers a program draws on a hex above the shared ones (the editor's preview and area
-// marks); the game adds none, so what it draws does not change.
+// Layers a program draws on a hex between and above the shared ones (the editor's label
+// frames, territory tints and area marks); the game adds none, so what it draws does not change.
 class QMRCMapViewOverlay {
 public:
     virtual ~QMRCMapViewOverlay() = default;
+    // Under the troop, above the mines.
+    virtual void DrawBelowTroops(QMRCMapView&, int, int, int, int) {}
+    // Under the border lines, above the hex marks.
+    virtual void DrawBelowBorders(QMRCMapView&, int, int, int, int) {}
     virtual void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) = 0;
     // A plain text of its own written on a hex with the labels; null for none.
     virtual const char* LabelTextAt(int, int) const { return nullptr; }
@@ -277,7 +283,7 @@ private:
     // A capital's country name.
     void DrawCountryName(HDC dc, int x, int y, int row, const char* name, HFONT font, int size, int owner);
     RECT LabelBox(int x, int y, int row, int width, int size) const;
-    static void DrawShadow(HDC dc, const RECT& box, const std::string& text);
+    static void DrawShadow(HDC dc, const RECT& box, const std::string& text, COLORREF shadow);
     static void DrawLabelLine(HDC dc, const RECT& box, const std::string& text, int dx, int dy, COLORREF colour);
     void Cell(int x, int y, int slot, int cellColumn, int cellRow);
     void BlitNow(int x, int y, int slot, RECT source);

@@ -9,6 +9,10 @@
 #include "editor_map_fixture.h"
 #include "gamedata/CountryRecord.h"
 #include "gamedata/LandRecord.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "gamedata/QMRCGameState.h"
+#include "support/game_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 const int kLargeCity = 32;
@@ -54,34 +58,87 @@ TEST_F(EditorMapTest, TheBuildCountFollowsPaintedBuildings) {
     DestroyWindow(window->hwnd);
 }
 
-// Every heading and building name is written whole in its box (none cut to "ミサイル基").
-TEST_F(EditorMapTest, EveryHeadingAndBuildingNameFitsItsBox) {
-    QMRMECBuildCountTable table(*doc);
-    struct Label {
-        std::string text;
-        RECT box;
-    };
-    std::vector<Label> labels;
-    for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c)
-        labels.push_back({c < 8 ? GetSideColorName(c) : c == 8 ? "中立" : "合計", QMRMECBuildCountWindow::HeadingBox(c)});
-    for (int r = 0; r < QMRMECBuildCountTable::kAll; ++r) {
-        const LandRecord* land = doc->Land(table.LandOfRow(r));
-        if (land) labels.push_back({std::string(land->name, strnlen(land->name, sizeof land->name)),
-                                    QMRMECBuildCountWindow::RowNameBox(r)});
-    }
-    ASSERT_GT(labels.size(), 12u);
-    HFONT font = pictures->fonts[6];
-    ASSERT_NE(font, nullptr);
+namespace {
+// The picture's pixel at a client point (the window's picture with the figures written in).
+COLORREF PixelOf(HBITMAP picture, int x, int y) {
     HDC dc = CreateCompatibleDC(nullptr);
-    for (const Label& l : labels) {
-        const int width = l.box.right - l.box.left;
-        HFONT fitted = QMRMECBuildCountWindow::FittedFont(dc, font, l.text, width);
-        HGDIOBJ old = SelectObject(dc, fitted);
-        SIZE size = {};
-        GetTextExtentPoint32A(dc, l.text.c_str(), static_cast<int>(l.text.size()), &size);
-        SelectObject(dc, old);
-        if (fitted != font) DeleteObject(fitted);
-        EXPECT_LE(size.cx, width) << l.text;
-    }
+    HGDIOBJ old = SelectObject(dc, picture);
+    const COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
     DeleteDC(dc);
+    return c;
+}
+bool BoxHasInk(HBITMAP picture, const RECT& box, COLORREF ink) {
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (PixelOf(picture, x, y) == ink) return true;
+    return false;
+}
+}  // namespace
+
+// The figures are written over buildcnt.bmp, into its black boxes: the grid, headings and
+// names around them stay as the picture has them; a total that is not 0 is written in white,
+// a 0 of a side that takes no part in grey.
+TEST_F(EditorMapTest, TheFiguresAreWrittenIntoTheBoxesOfTheBuildCountPicture) {
+    const int kLargeCity = 32;
+    SelectLand(kLargeCity);
+    doc->tool.owner = 2;
+    doc->tool.drawKind = 0;
+    Press(5, 5);
+    Release();
+    QMRMECBuildCountWindow* window = new QMRMECBuildCountWindow(parent->window.hwnd, *doc);
+    ASSERT_NE(window->hwnd, nullptr);
+    ASSERT_TRUE(window->HasPicture());
+    swCBitmap file;
+    std::string path;
+    QMRCGameState::MakeDataPath(path, QMRMECBuildCountWindow::kPictureName, DataKindBitmap);
+    file.LoadFile(path.c_str(), 0);
+    const SIZE size = file.GetSize();
+    EXPECT_EQ(size.cx, 646);
+    EXPECT_EQ(size.cy, 376);
+    using W = QMRMECBuildCountWindow;
+    using T = QMRMECBuildCountTable;
+    const int row = window->Table().RowOfLand(kLargeCity);
+    const RECT total = W::FigureBox(T::kTotal, T::kAll, false);
+    EXPECT_TRUE(BoxHasInk(window->Picture(), total, RGB(255, 255, 255)));
+    EXPECT_TRUE(BoxHasInk(window->Picture(), W::FigureBox(1, row, false), RGB(200, 200, 200)))
+        << "side 1 takes no part: its 1 in light grey";
+    EXPECT_TRUE(BoxHasInk(window->Picture(), W::FigureBox(0, row, false), RGB(160, 160, 160)))
+        << "side 0 takes no part: its 0 in grey";
+    // Outside the boxes the window shows the picture as it is: headings, names and grid.
+    int same = 0, compared = 0;
+    for (int y = 0; y < size.cy; y += 3)
+        for (int x = 0; x < size.cx; x += 3) {
+            bool inBox = false;
+            for (int c = 0; c < T::kColumns && !inBox; ++c)
+                for (int r = 0; r < T::kRows && !inBox; ++r)
+                    for (bool income : {false, true}) {
+                        const RECT b = W::FigureBox(c, r, income);
+                        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) inBox = true;
+                    }
+            if (inBox) continue;
+            ++compared;
+            if (PixelOf(window->Picture(), x, y) == PixelOf(file.Handle(), x, y)) ++same;
+        }
+    EXPECT_EQ(same, compared);
+    DestroyWindow(window->hwnd);
+}
+
+// Without its picture the window says so with the framework's message and still counts.
+TEST_F(EditorMapTest, TheBuildCountWindowWithoutItsPictureSaysSoAndStillCounts) {
+    TempFolder empty;
+    SetDataFolderOverride(empty.Path().c_str());
+    prompts.Push(IDOK);
+    QMRMECBuildCountWindow* window = new QMRMECBuildCountWindow(parent->window.hwnd, *doc);
+    SetDataFolderOverride(GameFolder().c_str());
+    ASSERT_NE(window->hwnd, nullptr);
+    EXPECT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_FALSE(window->HasPicture());
+    const int kLargeCity = 32;
+    SendMessageA(window->hwnd, 1131, kLargeCity, 0);
+    const int row = window->Table().RowOfLand(kLargeCity);
+    EXPECT_EQ(window->Table().Count(QMRMECBuildCountTable::kNeutral, row), 1);
+    EXPECT_TRUE(BoxHasInk(window->Picture(), QMRMECBuildCountWindow::FigureBox(QMRMECBuildCountTable::kNeutral, row, false),
+                          RGB(255, 255, 255)));
+    DestroyWindow(window->hwnd);
 }

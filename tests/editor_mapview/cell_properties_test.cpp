@@ -8,6 +8,7 @@
 #include "editor/mapview/QMRMECBaseSettingDialogs.h"
 #include "editor/mapview/QMRMECCellPropertyDialogs.h"
 #include "editor_map_fixture.h"
+#include "gamedata/QMRCCustomColorTable.h"
 
 namespace {
 using Missiles = QMRMECMissileSettingDialog;
@@ -199,6 +200,8 @@ TEST_F(CellPropertyTest, TheBorderDialogEditsOnlyTheDrawnSides) {
     Press(9, 8), Release();
     ASSERT_EQ(doc->CellB(8, 8)->borderEdges, 0x3F & ~(1 << 3));
     doc->changesSaved = 1;
+    const std::vector<UndoRecord> undoBefore = doc->undoList;
+    ASSERT_FALSE(undoBefore.empty());
     prompts.Push([&](const swCPromptRequest& r) {
         EXPECT_EQ(r.templateId, Border::kTemplate);
         HWND d = r.dialog;
@@ -218,9 +221,9 @@ TEST_F(CellPropertyTest, TheBorderDialogEditsOnlyTheDrawnSides) {
     const int expected[6] = {3, 1, 1, 1, 1, 2};
     for (int side = 0; side < 6; ++side) EXPECT_EQ(CellBorderKind(cell, side), expected[side]) << side;
     EXPECT_EQ(doc->changesSaved, 0);
-    doc->Undo();
-    EXPECT_EQ(CellBorderKind(*doc->CellA(8, 8), 0), 1) << "one undo step puts the kinds back";
-    EXPECT_EQ(CellBorderKind(*doc->CellA(8, 8), 5), 1);
+    // No undo record: the undo list still holds the last stroke, as it was.
+    ASSERT_EQ(doc->undoList.size(), undoBefore.size());
+    EXPECT_EQ(std::memcmp(doc->undoList.data(), undoBefore.data(), undoBefore.size() * sizeof(UndoRecord)), 0);
 }
 
 TEST_F(CellPropertyTest, ABorderInsideOneTerritoryOffersNothingToChange) {
@@ -245,6 +248,41 @@ TEST_F(CellPropertyTest, ABorderInsideOneTerritoryOffersNothingToChange) {
     });
     map->EditBorderLine(8, 8);
     EXPECT_EQ(std::memcmp(doc->CellA(8, 8), &before, sizeof before), 0);
+}
+
+// The preview shows the hex's territory tint (ecmcc32.bmp) in the hue of custom colour entry
+// owner + 3, also for the neutral owner (entry 12), whose tint is not greyed.
+TEST_F(CellPropertyTest, TheBorderPreviewTintsTheHexInItsOwnersColour) {
+    doc->tool.placementMode = kPlaceBorderLine;
+    doc->tool.borderOwner = 9, doc->tool.borderKind = 2;  // neutral
+    Press(8, 8), Release();
+    for (int d = 0; d < kHexDirections; ++d) {
+        HexPos n;
+        ASSERT_TRUE(doc->Neighbor(8, 8, d, n));
+        Press(n.column, n.row), Release();
+    }
+    ASSERT_EQ(doc->CellB(8, 8)->borderEdges, 0) << "no border line: only the tint can colour the preview";
+    ASSERT_EQ(state->customColors->GetEntry(12)[0], 0) << "entry 12 keeps the owner blue";
+    int blue = 0;
+    prompts.Push([&](const swCPromptRequest& r) {
+        auto* dialog = dynamic_cast<Border*>(swCWindow::FromHandle(r.dialog));
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, dialog->Preview());
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const COLORREF c = GetPixel(dc, x, y);
+                    if (GetBValue(c) > GetRValue(c) + 60 && GetBValue(c) > GetGValue(c) + 60) ++blue;
+                }
+            SelectObject(dc, old);
+            DeleteDC(dc);
+        }
+        Click(r.dialog, Border::CancelButton);
+        return 1;
+    });
+    map->EditBorderLine(8, 8);
+    EXPECT_GT(blue, 100);
 }
 
 struct MineCase {

@@ -326,20 +326,29 @@ TEST_F(EditorMapTest, LoadingIntoACarrierCountsTheTroopsThatExist) {
     }
 }
 
-// What factories can build is offered, and civilians for the civilian side: a deployed form
-// (a radar vehicle set up) is not listed by itself.
-TEST_F(EditorMapTest, TheTroopPaletteOffersWhatCanBeBuiltAndCivilians) {
+// Every weapon in use is offered, what factories build or not: a deployed form (a radar set up)
+// is placed as it stands; the civilian side gets the civilians and nothing else.
+TEST_F(EditorMapTest, TheTroopPaletteOffersEveryWeaponInUseAndCivilians) {
     const int all = 0x3F;
-    const int kDeployedRadar = 355, kCivilianVehicle = 219, kCivilians = 379, kRadar = 351;
+    const int kDeployedRadar = 355, kOtherDeployedRadar = 356, kCivilianVehicle = 219, kCivilians = 379, kRadar = 351;
     ASSERT_FALSE(doc->Weapon(kDeployedRadar)->flags & WeaponProducible);
     ASSERT_FALSE(doc->Weapon(kCivilians)->flags & WeaponProducible);
     auto listed = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     const std::vector<int> country = FilterPaletteWeapons(*doc, 0, -1, -1, all);
-    EXPECT_FALSE(listed(country, kDeployedRadar));
+    EXPECT_TRUE(listed(country, kDeployedRadar));
+    EXPECT_TRUE(listed(country, kOtherDeployedRadar));
     EXPECT_TRUE(listed(country, kRadar));
+    EXPECT_FALSE(listed(country, kCivilians));
     const std::vector<int> civilian = FilterPaletteWeapons(*doc, QMRMECDocument::kCivilians, -1, -1, all);
     EXPECT_TRUE(listed(civilian, kCivilianVehicle));
     EXPECT_TRUE(listed(civilian, kCivilians));
+    EXPECT_FALSE(listed(civilian, kRadar));
+    // A weapon taken out of use (its byte cleared) is offered to nobody.
+    WeaponRecord* radar = const_cast<WeaponRecord*>(doc->Weapon(kDeployedRadar));
+    const uint8_t kept = radar->available;
+    radar->available = 0;
+    EXPECT_FALSE(listed(FilterPaletteWeapons(*doc, 0, -1, -1, all), kDeployedRadar));
+    radar->available = kept;
 }
 
 // After a refill that keeps the position, the weapon on top stays on top, also when it is the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/mapview/QMRMECBuildCountWindow.h"
 #include "editor/mapview/QMRMECHqWindow.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
@@ -350,4 +351,55 @@ TEST_F(FloatingWindowsTest, TheMapWindowStaysBeneathTheFramesOtherChildren) {
     EXPECT_EQ(GetWindow(map, GW_HWNDNEXT), nullptr) << "the map is the last child";
     EXPECT_NE(GetWindow(hwnd, GW_CHILD), map) << "the other child lies above it";
     DestroyWindow(other);
+}
+
+// The frame hands every building the pen or the line places or removes to the build-count
+// window, whose figures follow at once, without a recount, and agree with one.
+TEST_F(FloatingWindowsTest, TheBuildCountFollowsPenAndLinePaintingWithoutARecount) {
+    const int kLargeCity = 32, kSide1 = 2;
+    Command(IDM_ED_BUILD_COUNT);
+    auto* counts = dynamic_cast<QMRMECBuildCountWindow*>(swCWindow::FromHandle(Windows().Window(F::BuildCount)));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->HasPicture());
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(map, nullptr);
+    QMRMECBuildCountTable& table = counts->Table();
+    const int row = table.RowOfLand(kLargeCity);
+    ASSERT_GE(row, 0);
+    auto centre = [&](int col, int r) {
+        POINT p = map->CellToClient(col, r);
+        return POINT{p.x + map->View().Cell() / 2, p.y + map->View().Cell() / 2};
+    };
+    auto stroke = [&](int fromCol, int fromRow, int toCol, int toRow) {
+        const POINT from = centre(fromCol, fromRow), to = centre(toCol, toRow);
+        map->OnLeftButtonDown(from.x, from.y);
+        map->OnMouseMove(to.x, to.y, MK_LBUTTON);
+        map->OnLeftButtonUp();
+        Pump();
+    };
+    Command(IDM_ED_MODE_TERRAIN);
+    doc->tool.land = kLargeCity;
+    doc->tool.value = state->FindLand(kLargeCity)->image;
+    doc->tool.owner = kSide1;
+    Command(IDM_ED_DRAW_PEN);
+    stroke(3, 3, 3, 3);
+    EXPECT_EQ(table.Count(1, row), 1) << "pen";
+    EXPECT_EQ(table.Count(QMRMECBuildCountTable::kTotal, QMRMECBuildCountTable::kAll), 1) << "pen";
+    Command(IDM_ED_DRAW_LINE);
+    stroke(2, 6, 5, 6);
+    EXPECT_EQ(table.Count(1, row), 5) << "line of four";
+    // Plain land over the first city takes it off side 1's column.
+    doc->tool.land = 1;
+    doc->tool.value = state->FindLand(1)->image;
+    doc->tool.owner = 0;
+    Command(IDM_ED_DRAW_PEN);
+    stroke(3, 3, 3, 3);
+    EXPECT_EQ(table.Count(1, row), 4) << "pen over a city";
+    QMRMECBuildCountTable recount(*doc);
+    recount.Recount();
+    for (int c = 0; c < QMRMECBuildCountTable::kColumns; ++c)
+        for (int r = 0; r < QMRMECBuildCountTable::kRows; ++r) {
+            EXPECT_EQ(table.Count(c, r), recount.Count(c, r)) << c << "," << r;
+            EXPECT_EQ(table.Income(c, r), recount.Income(c, r)) << c << "," << r;
+        }
 }

@@ -4,9 +4,14 @@
 // off while a route is set.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <vector>
 
 #include "editor/lists/QMRMECAutoMoveWindow.h"
+#include "editor/lists/QMRMECLabelListWindow.h"
+#include "editor/lists/QMRMECTroopListWindow.h"
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor/mapview/QMRMECTroopPalette.h"
 #include "game/info/QMRCDetailWindows.h"
@@ -366,4 +371,105 @@ TEST_F(ListWindowsFrameTest, AChosenTroopLetsTheRouteBeLaidAfterTheFramesRefresh
     EXPECT_EQ(doc->AutoMoveStage(), 1);
     EXPECT_TRUE(enabled(QMRMECAutoMoveWindow::ApplyButton));
     EXPECT_FALSE(enabled(QMRMECAutoMoveWindow::RouteButton)) << "held while the route is laid";
+}
+
+namespace {
+// An infantry troop on plain land at (col, row) of the side, as a reinforcement of the turn
+// (turn 1: placed at the start); its slot.
+int PlaceInfantry(QMRMECDocument& doc, const QMRCGameState& state, int col, int row, int turn) {
+    ScenarioCellRecord* cell = doc.CellA(col, row);
+    cell->land = 1;
+    cell->image = state.FindLand(1)->image;
+    doc.tool.side = 0;
+    doc.tool.weaponId = 371;
+    doc.tool.members = 10;
+    if (turn > 1) doc.SetReinforcementTurn(turn);
+    return turn > 1 ? doc.PlaceToolTroop(col, row, false) : doc.PlaceTroop(col, row, 0, 371, false);
+}
+}  // namespace
+
+// Picking a turn-5 reinforcement in the troop list shows turn 5 on the map and in the troop
+// palette, whose troops are then placed at that turn.
+TEST_F(ListWindowsFrameTest, AReinforcementPickedInTheTroopListSetsThePalettesTurn) {
+    doc->mapHeader.turnLimit = 10;
+    Command(IDM_ED_MODE_REINFORCEMENT);
+    if (!main->Floating().IsOpen(F::TroopPalette)) Command(IDM_ED_TROOP_PALETTE);
+    HWND palette = main->Floating().Window(F::TroopPalette);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_GE(PlaceInfantry(*doc, *state, 4, 4, 5), 0);
+    doc->SetReinforcementTurn(2);
+    Command(IDM_ED_TROOP_LIST);
+    QMRMECTroopListWindow* list = main->Lists().TroopList();
+    ASSERT_NE(list, nullptr);
+    PostMessageA(list->hwnd, QMRMECTroopListWindow::RebuildMsg, 0, 0);
+    Pump();
+    auto paletteTurn = [&] {
+        return static_cast<int>(SendDlgItemMessageA(palette, QMRMECTroopPaletteWindow::TurnUpDown, UDM_GETPOS32, 0, 0));
+    };
+    ASSERT_EQ(paletteTurn(), 2);
+    HWND rows = GetDlgItem(list->hwnd, QMRMECTroopListWindow::ListBox);
+    SendMessageA(rows, LB_SETCURSEL, 0, 0);  // the one troop sorts first
+    SendMessageA(list->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECTroopListWindow::ListBox, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(rows));
+    Pump();
+    EXPECT_EQ(doc->tool.reinforcementTurn, 5);
+    EXPECT_EQ(paletteTurn(), 5);
+    EXPECT_EQ(GetDlgItemInt(palette, QMRMECTroopPaletteWindow::TurnEdit, nullptr, FALSE), 5u);
+    // The turn typed into the palette does not come back to it; the map shows that turn.
+    SetDlgItemInt(palette, QMRMECTroopPaletteWindow::TurnEdit, 7, FALSE);
+    Pump();
+    EXPECT_EQ(doc->tool.reinforcementTurn, 7);
+    EXPECT_EQ(paletteTurn(), 7);
+}
+
+// Disbanding or deleting from the troop list takes the troops off the troop label list too.
+TEST_F(ListWindowsFrameTest, TroopListDeletionsRefreshTheTroopLabelList) {
+    const struct Case {
+        const char* name;
+        int button;
+    } cases[] = {
+        {"disband", QMRMECTroopListWindow::DisbandButton},
+        {"delete all", QMRMECTroopListWindow::DeleteAllButton},
+    };
+    Command(IDM_ED_MODE_TROOP);
+    Command(IDM_ED_TROOP_LIST);
+    Command(IDM_ED_TROOP_LABEL_LIST);
+    QMRMECTroopListWindow* list = main->Lists().TroopList();
+    QMRMECLabelListWindow* labels = main->Lists().LabelList(QMRMECLabelListKind::Troop);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(labels, nullptr);
+    for (const Case& c : cases) {
+        const int slot = PlaceInfantry(*doc, *state, 3, 3, 1);
+        ASSERT_GE(slot, 0) << c.name;
+        doc->Troop(0, slot)->condition = 0x01;  // a troop the victory conditions name
+        PostMessageA(list->hwnd, QMRMECTroopListWindow::RebuildMsg, 0, 0);
+        PostMessageA(labels->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+        Pump();
+        ASSERT_EQ(labels->Order().Entries().size(), 1u) << c.name;
+        HWND rows = GetDlgItem(list->hwnd, QMRMECTroopListWindow::ListBox);
+        SendMessageA(rows, LB_SETCURSEL, 0, 0);
+        SendMessageA(list->hwnd, WM_COMMAND, MAKEWPARAM(QMRMECTroopListWindow::ListBox, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(rows));
+        prompts.Push(IDYES);
+        Click(list->hwnd, c.button);
+        EXPECT_EQ(doc->GetUsedTroopCount(0), 0) << c.name;
+        EXPECT_EQ(labels->Order().Entries().size(), 0u) << c.name;
+    }
+}
+
+// A new, opened or imported map: the troop palette takes the chosen side's production type.
+TEST_F(ListWindowsFrameTest, ANewMapGivesTheTroopPaletteTheSidesProductionType) {
+    Command(IDM_ED_MODE_TROOP);
+    if (!main->Floating().IsOpen(F::TroopPalette)) Command(IDM_ED_TROOP_PALETTE);
+    HWND palette = main->Floating().Window(F::TroopPalette);
+    ASSERT_NE(palette, nullptr);
+    HWND types = GetDlgItem(palette, QMRMECTroopPaletteWindow::ProductionList);
+    ASSERT_GT(SendMessageA(types, CB_GETCOUNT, 0, 0), 2);
+    SendMessageA(types, CB_SETCURSEL, 2, 0);  // another type chosen by hand
+    const LRESULT chosenByHand = SendMessageA(types, CB_GETITEMDATA, 2, 0);
+    doc->changesSaved = 1;
+    Command(IDM_ED_NEW);
+    const LRESULT shown = SendMessageA(types, CB_GETITEMDATA, SendMessageA(types, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_NE(shown, chosenByHand);
+    EXPECT_EQ(static_cast<int>(shown), static_cast<int>(doc->sides[0].productionType));
 }

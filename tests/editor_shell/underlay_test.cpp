@@ -79,6 +79,32 @@ TEST(UnderlayCompose, UnderlayOnlyWithoutAPictureIsBlack) {
     for (uint32_t p : screen) ASSERT_EQ(p, 0u);
 }
 
+// A single pixel is never drawn, stretched or placed: black where the underlay alone shows,
+// the map where it would be blended; a picture of two pixels is drawn.
+TEST(UnderlayCompose, ASinglePixelPictureIsNeverDrawn) {
+    const QMRMECUnderlayPlacement atCell{0, 0, false}, whole{0, 0, true};
+    const struct Case {
+        const char* what;
+        int width, height, mode;
+        QMRMECUnderlayPlacement placement;
+        uint32_t expected;
+    } cases[] = {
+        {"1 x 1 stretched, underlay only", 1, 1, kUnderlayOnly, whole, 0},
+        {"1 x 1 placed, underlay only", 1, 1, kUnderlayOnly, atCell, 0},
+        {"1 x 1 stretched, blended", 1, 1, kUnderlayBlend, whole, kMap},
+        {"2 x 1 stretched, underlay only", 2, 1, kUnderlayOnly, whole, PictureAt(0, 0)},
+        {"1 x 2 stretched, underlay only", 1, 2, kUnderlayOnly, whole, PictureAt(0, 0)},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> screen(40 * 30, kMap);
+        QMRMECUnderlayView view;
+        view.cell = 32, view.columns = view.rows = 2;
+        ComposeUnderlay(screen, 40, 30, view, Numbered(c.width, c.height), c.placement, c.mode);
+        EXPECT_EQ(screen[0], c.expected) << c.what;
+        EXPECT_EQ(screen[5 * 40 + 5], c.expected) << c.what;
+    }
+}
+
 struct CellCase {
     int columns, rows, pictureWidth, pictureHeight;
     int x, y;  // in the miniature

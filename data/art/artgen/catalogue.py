@@ -2,6 +2,7 @@
 import functools
 from . import terrain, buildings, overlays, units, effects, ui, phasewindows, results, news, title, notices
 from . import environment, rulelist
+from . import buildcount
 from . import details
 from . import producttypes
 from . import weapons
@@ -39,6 +40,7 @@ def pictures():
         p[("bmp", "minkan%d.bmp" % c)] = lambda c=c: units.minkan_sheet(c)
         p[("bmp", "megabomb_%d.bmp" % c)] = lambda c=c: effects.megabomb_sheet(c)
         p[("bmp", "border%d.bmp" % c)] = lambda c=c: overlays.border_sheet(c)
+        p[("bmp", "ecmcc%d.bmp" % c)] = lambda c=c: effects.territory_tint(c)
         p[("bmp", "Lvicon_%d.bmp" % c)] = lambda c=c: effects.lvicon_sheet(c)
         p[("bmp", "unit%d.bmp" % c)] = lambda c=c: units.icon_sheet(c)
         for e in range(1, 5):
@@ -46,6 +48,8 @@ def pictures():
     for name, fn in _variants("hex_mask.bmp", 8, overlays.hex_mask_sheet).items():
         p[("bmp", name)] = fn
     p[("bmp", "ecmcc.bmp")] = effects.ecmcc
+    p[("bmp", "buildcnt.bmp")] = buildcount.buildcnt
+    p[("bmp", "minecntry.bmp")] = effects.minecntry
     p[("bmp", "unit16_e.bmp")] = lambda: units.icon_sheet(16, acted)
     p[("bmp", "minkan16_e.bmp")] = lambda: units.minkan_sheet(16, acted)
     p[("bmp", "category.bmp")] = units.category_sheet

@@ -237,3 +237,23 @@ def ecmcc():
             elif rim < c / 3 and (x + y) % 4 == 0:
                 cv.set(x, y, OWNER_LIGHT)
     return cv
+
+
+def territory_tint(c):
+    """The editor's territory tint of one hex (ecmcc16/32/48.bmp): every other pixel of the hex
+    in the owner blue, so that the terrain shows through; the editor turns it to each side's
+    hue and greys it for the neutral owner."""
+    cv = Canvas(c, c)
+    _hex_fill(cv, 0, 0, c, OWNER, lambda x, y: (x + y) % 2 == 0)
+    return cv
+
+
+def minecntry():
+    """The marks of the sides that know of a mine (minecntry.bmp): a 4-pixel square for the
+    32-pixel map at x 0, a 5-pixel one for the 48-pixel map at x 4, in the owner blue with a
+    dark rim; the editor turns them to each side's hue."""
+    cv = Canvas(9, 5)
+    for x0, n in ((0, 4), (4, 5)):
+        cv.rect(x0, 0, n, n, rgb(16, 16, 32))
+        cv.rect(x0 + 1, 1, n - 2, n - 2, OWNER_LIGHT if n == 4 else OWNER)
+    return cv

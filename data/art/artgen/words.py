@@ -233,3 +233,22 @@ TROOP_HEADER_LEVEL = "ﾚﾍﾞﾙ"
 TROOP_COMMANDS = ["詳細", "改名", "表示", "解散"]
 # The production dialog's sort headers: the first column of btn96x20, btn272x20 and btn68x20.
 PRODUCTION_HEADERS = ["兵種", "兵器名", "価格"]
+
+# The editor's build-count window: the headings after the eight colours, the income line's
+# label and the building names of the land table (its rows, in the table's order; land kinds
+# from the capital on are buildings).
+BUILD_COUNT_HEADS = ["中立", "合計"]
+BUILD_COUNT_INCOME = "収入"
+_BUILDING_KINDS = ["首都", "大都市", "中都市", "小都市", "空港", "港", "工場", "基地", "橋",
+                   "油田", "原発", "ミサイル基地", "兵器工場", "ダム", "トンネル", "要塞"]
+
+
+def _building_names():
+    import csv
+    import os
+    land = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "master", "land.csv")
+    with open(land, encoding="utf-8") as f:
+        return [r["name"] for r in csv.DictReader(f) if r["kind"] in _BUILDING_KINDS][:19]
+
+
+BUILD_COUNT_ROWS = _building_names()
