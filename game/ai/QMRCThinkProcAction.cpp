@@ -179,10 +179,12 @@ void QMRCThinkProcAction::MoveAndAct(HexPos to, QMRCThinkGoal goal, const Comman
             dc = column, dr = row;
             ClipRouteToMovePoints(Fuel(), points, dc, dr);
         }
-    } else if (mayDefer_ && planningCost > points) {
+    } else if (!mayDefer_ || planningCost > points) {
+        // The deferred re-run takes what it can reach: the store command itself still asks
+        // whether the troop may be stored when it arrives.
         dc = column, dr = row;
         ClipRouteToMovePoints(Planning(), points, dc, dr);
-    } else if (!mayDefer_ || Planning().IsMarked(column, row)) {
+    } else if (Planning().IsMarked(column, row)) {
         const bool storeHere = goal == kGoalStore && HexPos{column, row} == given;
         if (!storeHere || rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) {
             dc = column, dr = row;
@@ -583,10 +585,12 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                 strict.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                 strict.allowZone = true;
                 strict.costLimit = points;
-                strict.safeMode = true;
+                // The first search keeps off interception zones when interception is played;
+                // the second takes any hex, whose safety is then judged on its own.
+                strict.safeMode = world_.board.GetRuleOption(RuleSwitchId::Interception) != 0;
                 strict.Run(at.column, at.row, reachMoving[c]);
                 int fc = strict.resultColumn, fr = strict.resultRow;
-                if (fc < 0) {
+                if (fc < 0 && strict.safeMode) {
                     QMRCMoveTargetSearch loose(Free());
                     loose.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                     loose.allowZone = true;
@@ -596,6 +600,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                     factor = 1;
                     if (fc < 0 || !IsFiringHexSafe(fc, fr)) continue;
                 }
+                if (fc < 0) continue;
                 if (ownWeapon.slots[slot].kind == kArmamentTorpedo &&
                     !TorpedoReaches(HexPos{fc, fr}, at, ownWeapon.slots[slot].range))
                     continue;

@@ -46,7 +46,8 @@ TEST_F(PlannedRoute, TheMoveGoesRoundWhatThePlanAvoided) {
         {"a known land mine", KnownMine},
         {"a pact partner's territory", PactTerritory},
     };
-    const HexPos start{2, 8}, target{6, 8}, obstacle{4, 8};
+    // Straight on, three steps over the obstacle; round it by the row above, four.
+    const HexPos start{2, 8}, target{5, 8}, obstacle{4, 8};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
@@ -57,6 +58,7 @@ TEST_F(PlannedRoute, TheMoveGoesRoundWhatThePlanAvoided) {
             cell->mineKnownBy = 1;
         } else {
             cell->territory = 2;  // country 1's
+            state->GetCountry(0).attitude = 2;  // a balanced country keeps out of its partners' land
             state->GetCountry(0).pactMask = 2;
             state->GetCountry(1).pactMask = 1;
         }
