@@ -179,10 +179,12 @@ void QMRCThinkProcAction::MoveAndAct(HexPos to, QMRCThinkGoal goal, const Comman
             dc = column, dr = row;
             ClipRouteToMovePoints(Fuel(), points, dc, dr);
         }
-    } else if (mayDefer_ && planningCost > points) {
+    } else if (!mayDefer_ || planningCost > points) {
+        // The deferred re-run takes what it can reach: the store command itself still asks
+        // whether the troop may be stored when it arrives.
         dc = column, dr = row;
         ClipRouteToMovePoints(Planning(), points, dc, dr);
-    } else if (!mayDefer_ || Planning().IsMarked(column, row)) {
+    } else if (Planning().IsMarked(column, row)) {
         const bool storeHere = goal == kGoalStore && HexPos{column, row} == given;
         if (!storeHere || rules::CanStoreInBuilding(world_.game, country_, troop_, column, row)) {
             dc = column, dr = row;
@@ -224,7 +226,7 @@ void QMRCThinkProcAction::MoveAndAct(HexPos to, QMRCThinkGoal goal, const Comman
     const int oldColumn = troop->column, oldRow = troop->row;
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
-    commands.Selection().SetMoveSelection(country_, troop_);
+    commands.Selection().SetMoveSelection(country_, troop_, Planning());
     commands.State().moveStopMode = supplyStop == QMRCSupplyStop::AwayFromBuilding ? MoveStopMode::NotBesideServed
                                     : supplyStop == QMRCSupplyStop::WithoutStock   ? MoveStopMode::NotBesideServer
                                                                                    : MoveStopMode::Anywhere;
@@ -583,10 +585,12 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                 strict.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                 strict.allowZone = true;
                 strict.costLimit = points;
-                strict.safeMode = true;
+                // The first search keeps off interception zones when interception is played;
+                // the second takes any hex, whose safety is then judged on its own.
+                strict.safeMode = world_.board.GetRuleOption(RuleSwitchId::Interception) != 0;
                 strict.Run(at.column, at.row, reachMoving[c]);
                 int fc = strict.resultColumn, fr = strict.resultRow;
-                if (fc < 0) {
+                if (fc < 0 && strict.safeMode) {
                     QMRCMoveTargetSearch loose(Free());
                     loose.SetMinimumRing(reachMoving[c] > 1 ? 2 : 0);
                     loose.allowZone = true;
@@ -596,6 +600,7 @@ bool QMRCThinkProcAction::ChooseAttackTarget(int& outSide, int& outTroop, int& o
                     factor = 1;
                     if (fc < 0 || !IsFiringHexSafe(fc, fr)) continue;
                 }
+                if (fc < 0) continue;
                 if (ownWeapon.slots[slot].kind == kArmamentTorpedo &&
                     !TorpedoReaches(HexPos{fc, fr}, at, ownWeapon.slots[slot].range))
                     continue;
@@ -640,6 +645,12 @@ bool QMRCThinkProcAction::TorpedoReaches(HexPos from, HexPos target, int range) 
     return run.GetCost(target.column, target.row) >= 0;
 }
 
+QMRCMoveRange& QMRCThinkProcAction::AttackRange(HexPos firing) {
+    // The free range reaches firing hexes beyond the permitted area; the planning range keeps
+    // the plan's way round them where it reaches the hex at all.
+    return Planning().GetCost(firing.column, firing.row) >= 0 ? Planning() : Free();
+}
+
 bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row, int slot) {
     const TroopRecord* self = Self();
     const WeaponRecord* weapon = Weapon();
@@ -649,7 +660,7 @@ bool QMRCThinkProcAction::ExecuteAttack(int side, int troop, int column, int row
     const int oldColumn = self->column, oldRow = self->row;
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
-    commands.Selection().SetMoveSelection(country_, troop_);
+    commands.Selection().SetMoveSelection(country_, troop_, AttackRange(HexPos{column, row}));
     if (EndsWithWalk(kCommandAttack))
         context_.ranges.BeforeFinalChange(ranges_);
     else
@@ -731,7 +742,7 @@ bool QMRCThinkProcAction::AttackGroundPoint(int side, int troop, int column, int
     const int oldColumn = self->column, oldRow = self->row;
     const int oldSize = world_.GetCarrySize(country_, troop_);
     QMRCGameCommands& commands = *world_.commands;
-    commands.Selection().SetMoveSelection(country_, troop_);
+    commands.Selection().SetMoveSelection(country_, troop_, AttackRange(HexPos{column, row}));
     TroopRef target;
     rules::HexTroopRef ref;
     if (rules::IsHexOpenInLayer3(world_.game, country_, best.column, best.row, true))
@@ -881,27 +892,28 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     const HexPos from{t->column, t->row};
     HexPos to = from;
     CommandKind command = kCommandNone;
+    // The range the move is planned in is also the one it walks.
+    QMRCMoveRange range(world_.game);
+    {
+        QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
+        range.InitForTroop(country_, other);
+        range.movePoints = world_.game.troopRules.GetMovePoints(country_, other);
+        range.markTroops = 1;
+        range.safePass = 1;
+        range.minesBlock = 1;
+        const QMRCStrategicMap& map = context_.map;
+        range.permissionTest = 1;
+        range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
+        range.passOnDemand = 1;  // read only until the move is chosen
+        range.hexTroops = context_.ranges.HexTroops(world_.game);
+        range.Compute();
+        range.MarkDestinations(false);
+    }
+    ++context_.stats.rangesBuilt;
     if (!t->HasFlag(TroopRecord::kStored) && world_.board.GetRuleOption(RuleSwitchId::Storage) != 0 &&
         rules::CanStoreInBuilding(world_.game, country_, other, from.column, from.row)) {
         command = kCommandStore;
     } else {
-        QMRCMoveRange range(world_.game);
-        {
-            QMRCThinkStopwatch watch(context_.stats.rangeSeconds);
-            range.InitForTroop(country_, other);
-            range.movePoints = world_.game.troopRules.GetMovePoints(country_, other);
-            range.markTroops = 1;
-            range.safePass = 1;
-            range.minesBlock = 1;
-            const QMRCStrategicMap& map = context_.map;
-            range.permissionTest = 1;
-            range.hexAllowed = [&map](int c, int r) { return map.IsHexAllowed(c, r); };
-            range.passOnDemand = 1;  // read only until the move is chosen
-            range.hexTroops = context_.ranges.HexTroops(world_.game);
-            range.Compute();
-            range.MarkDestinations(false);
-        }
-        ++context_.stats.rangesBuilt;
         QMRCSafeDestinationSearch search(world_.game, country_, range);
         search.SetMinimumRing(1);
         search.Run(from.column, from.row, t->fuel);
@@ -910,7 +922,9 @@ bool QMRCThinkProcAction::MakeRoom(int other) {
     }
     const int oldSize = world_.GetCarrySize(country_, other);
     QMRCGameCommands& commands = *world_.commands;
-    commands.Selection().SetMoveSelection(country_, other);
+    commands.Selection().SetMoveSelection(country_, other, range);
+    // The filing of troops the range reads goes with the change.
+    range.Settle();
     context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(to, command, CommandTarget::None());
     ++context_.stats.moves;

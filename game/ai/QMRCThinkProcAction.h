@@ -59,6 +59,9 @@ protected:
     // Moves toward the hex of the troop's task with the goal.
     void MoveToTaskHex(QMRCThinkGoal goal);
     bool ExecuteAttack(int side, int troop, int column, int row, int slot);
+    // The range an attack's move walks: the planning range when it reaches the firing hex,
+    // else the free range.
+    QMRCMoveRange& AttackRange(HexPos firing);
     // With indirect fire at hexes allowed, an area weapon fires at the point next to (or on)
     // the target where it hits the most hostile troops it can harm; false when there is none.
     bool AttackGroundPoint(int side, int troop, int column, int row, int slot);

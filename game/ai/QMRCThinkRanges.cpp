@@ -28,6 +28,8 @@ void QMRCThinkRangeCache::Forget() {
 
 void QMRCThinkRangeCache::BoardChanged() {
     Forget();
+    retired_ = Entry();
+    retiredTroops_.reset();
     changing_ = false;
 }
 
@@ -40,10 +42,11 @@ void QMRCThinkRangeCache::BeforeBoardChange() {
 void QMRCThinkRangeCache::BeforeFinalChange(QMRCThinkRanges* ending) {
     for (QMRCThinkRanges* use : inUse_) {
         if (use == ending)
-            use->Release();
+            retired_ = use->Release();
         else
             use->Settle();
     }
+    retiredTroops_ = std::move(hexTroops_);
     Forget();
     changing_ = true;
 }
@@ -166,10 +169,11 @@ void QMRCThinkRanges::Settle() {
         if (*range) (*range)->Settle();
 }
 
-void QMRCThinkRanges::Release() {
-    kept_.planning.reset();
-    kept_.free.reset();
-    kept_.fuel.reset();
+QMRCThinkRangeCache::Entry QMRCThinkRanges::Release() {
+    QMRCThinkRangeCache::Entry built = std::move(kept_);
+    kept_ = QMRCThinkRangeCache::Entry();
+    kept_.key = built.key;
+    return built;
 }
 
 QMRCMoveRange& QMRCThinkRanges::Planning() { return Get(kept_.planning, true, restrictPlanning_); }

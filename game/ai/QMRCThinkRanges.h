@@ -54,8 +54,10 @@ public:
     // their hexes from the board as it is, and nothing kept outlives it.
     void BeforeBoardChange();
     // The same before a command that ends the action of the troop whose ranges `ending` holds
-    // (it is marked acted or leaves the map): nothing reads those ranges again, so they are
-    // dropped instead of settled, which would take the rest of the troop's whole reach.
+    // (it is marked acted or leaves the map): they are not settled, which would take the rest
+    // of the troop's whole reach, but put aside unsettled with the filing they read: the
+    // command reads its route from one of them before it changes the board, and nothing reads
+    // them after. Dropped when the change is over.
     void BeforeFinalChange(QMRCThinkRanges* ending);
     // The troops of the board as it is, filed by hex for the ranges built on it: filed on the
     // second ask after a change (null at the first), dropped at the next change. Null from
@@ -79,6 +81,9 @@ private:
     std::vector<Entry> entries_;  // oldest first
     std::vector<QMRCThinkRanges*> inUse_;
     std::unique_ptr<QMRCHexTroopIndex> hexTroops_;
+    // The ending use's ranges and the filing they read, kept until the command is over.
+    Entry retired_;
+    std::unique_ptr<QMRCHexTroopIndex> retiredTroops_;
     bool changing_ = false;  // between BeforeBoardChange and BoardChanged
     int asksOnBoard_ = 0;    // ranges that asked for the filing since the last change
 };
@@ -98,8 +103,8 @@ public:
     QMRCMoveRange& Fuel();
     // Takes the rest of the built ranges' hexes: they answer as built whatever changes next.
     void Settle();
-    // Drops the built ranges: a later ask builds them again on the board as it is then.
-    void Release();
+    // Hands the built ranges over: a later ask builds them again on the board as it is then.
+    QMRCThinkRangeCache::Entry Release();
 
 private:
     void Build(std::unique_ptr<QMRCMoveRange>& range, bool full, bool restrict);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "action_fixture.h"
@@ -136,7 +137,8 @@ TEST_F(AutoMoveSetButtons, RefreshShowsTheButtonsOfTheGamesState) {
         {"while the game thread does not wait", Facts(true, false, false, false, 0, 0, true), "R"},
         {"while a map command is busy", Facts(true, true, true, false, 0, 0, true), ""},
         {"picking troops, none yet", Facts(true, true, false, true, 0, 0, true), "sX"},
-        {"picking troops, two picked", Facts(true, true, false, true, 0, 2, true), "sDX"},
+        // Going on is enabled only by the refresh that tells of a picked troop.
+        {"picking troops, two picked", Facts(true, true, false, true, 0, 2, true), "sX"},
         {"choosing the destination", Facts(true, true, true, true, 1, 2, false), "dCX"},
     };
     for (const Case& c : cases) {
@@ -272,6 +274,26 @@ TEST_F(AutoMoveSetRequests, SelectPickDestinationAndCancelChangeTheGamesSelectio
     EXPECT_EQ("", window->ShownName());
     EXPECT_EQ("  0", window->ShownCount());
     EXPECT_TRUE(window->IsButtonEnabled(W::SelectButton));
+}
+
+// The game thread's turn and phase refresh (the main window relays it as WM_USER + 107)
+// turns a selection's buttons into the idle ones of the new phase.
+TEST_F(AutoMoveSetRequests, TheGameThreadsPhaseRefreshShowsTheIdleButtons) {
+    const int first = AddTroop(0, kTank, 3, 3, 4);
+    Press(W::SelectButton);
+    host->Commands().Selection().AddTroopSelection(0, first);
+    requests->PostTroopAdded();
+    Pump();
+    W* window = requests->Window();
+    ASSERT_TRUE(window->IsButtonEnabled(W::DestinationButton));
+    state->waitingForUser = false;  // the game thread goes on to its next phase
+    std::thread game([this] { requests->PostIdle(); });
+    game.join();
+    Pump();
+    EXPECT_FALSE(window->IsButtonEnabled(W::SelectButton));
+    EXPECT_FALSE(window->IsButtonHeld(W::SelectButton));
+    EXPECT_FALSE(window->IsButtonEnabled(W::DestinationButton));
+    EXPECT_FALSE(window->IsButtonEnabled(W::ConfirmButton));
 }
 
 TEST_F(AutoMoveSetRequests, ConfirmHandsTheRouteToTheMapWindow) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -99,6 +100,8 @@ TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
 
 // The bundled five rivers scenario played by computers with supply lines in play: engineers
 // in reach of a cut-off own building walk out and build the road that joins it to the line.
+// (Twenty turns: walking the routes their plans chose, round known mines and zones of control,
+// the first engineers arrive after the tenth.)
 TEST_F(CvcBundledMap, FiveRiversEngineersLinkCutOffBuildingsWhenSupplyLinesAreInPlay) {
     const int kKindLinkSupplyLine = 33, kRuleSupplyLine = 38;
     std::string error;
@@ -107,8 +110,10 @@ TEST_F(CvcBundledMap, FiveRiversEngineersLinkCutOffBuildingsWhenSupplyLinesAreIn
     SeedRandom(1);
     state->randomPool.Fill();
     restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 10, 900, nullptr);
+    const CvcResult result = PlayCvcGame(*state, 20, 900, nullptr);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
+    std::printf("[ kind 33  ] runs %d finished %d\n", result.stats.kindRuns[kKindLinkSupplyLine],
+                result.stats.kindFinished[kKindLinkSupplyLine]);
     EXPECT_GT(result.stats.kindFinished[kKindLinkSupplyLine], 0);
 }
 

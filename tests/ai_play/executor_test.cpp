@@ -1,5 +1,6 @@
 // The common executor: a ship stored in port whose every way out is closed by sea mines it
-// knows of and cannot sweep makes no move at all, not even one deferred to later.
+// knows of and cannot sweep makes no move at all, not even one deferred to later; a store
+// goal where the troop may not be stored waits for the deferred pass, which then walks there.
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
@@ -58,6 +59,49 @@ TEST_F(ExecutorTest, AStoredShipBehindKnownSeaMinesStaysInPort) {
         const bool somethingHappened = !context->deferred.empty() || !(At(ship) == port) ||
                                        after->HasFlag(TroopRecord::kActed);
         EXPECT_EQ(!c.blocked, somethingHappened);
+    }
+}
+
+// Stores its troop through the common executor at a given hex, deferring or not.
+class StoreAt : public QMRCThinkProcAction {
+public:
+    StoreAt(QMRCThinkContext& context, int troop, HexPos at, bool mayDefer)
+        : QMRCThinkProcAction(context, 0, troop, 2), at_(at) {
+        SetMayDefer(mayDefer);
+    }
+
+protected:
+    bool PlanA() override { return true; }
+    void Execute() override { MoveAndAct(at_, kGoalStore); }
+
+private:
+    HexPos at_;
+};
+
+TEST_F(ExecutorTest, AStoreWhereTheTroopMayNotBeStoredIsLeftToTheDeferredPass) {
+    const int kTank = 191, kSmallCityLand = 34;
+    const struct Case {
+        const char* name;
+        bool mayDefer;
+        bool walks;
+    } cases[] = {
+        {"first pass: deferred", true, false},
+        {"deferred re-run: walks to the building", false, true},
+    };
+    const HexPos start{2, 8}, city{5, 8};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(city.column, city.row, 1, kSmallCityLand);  // the enemy's: it stores no troop of ours
+        const int tank = AddTroop(0, kTank, start.column, start.row, 1);
+        map->Update(0);
+        QMRCThinkRanges ranges(*context, 0, tank);
+        StoreAt action(*context, tank, city, c.mayDefer);
+        action.SetRanges(&ranges);
+        action.Run();
+        EXPECT_EQ(c.walks ? city : start, At(tank));
+        EXPECT_EQ(!c.walks, context->deferred.size() == 1);
+        EXPECT_FALSE(state->GetTroop(0, tank)->HasFlag(TroopRecord::kStored));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "action_fixture.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ TEST_F(MoveStop, EveryNewMoveSelectionStopsAnywhere) {
     QMRCGameCommands& commands = host->Commands();
     const int tank = AddTroop(0, kTank, 4, 8, 1);
     commands.State().moveStopMode = MoveStopMode::NotBesideServer;
-    commands.Selection().SetMoveSelection(0, tank);
+    QMRCMoveRange range(host->Context());
+    range.InitForTroop(0, tank);
+    commands.Selection().SetMoveSelection(0, tank, range);
     EXPECT_EQ(MoveStopMode::Anywhere, commands.State().moveStopMode);
 }
 

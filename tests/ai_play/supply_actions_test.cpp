@@ -5,6 +5,7 @@
 
 #include "action_fixture.h"
 #include "game/ai/actions/QMRCThinkActionsSupply.h"
+#include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
 
 namespace {
@@ -49,21 +50,34 @@ TEST_F(SupplyActions, DamagedTroopGoesToTheBuildingThatReplenishesItOnlyUnderThe
 }
 
 // A troop whose replenishing building lies beyond this turn's move turns in at the nearest
-// one within it; without storage only one whose hex no other troop holds.
+// one within it; without storage only one whose hex no other troop holds. A building it has
+// no way to is no reason to turn in elsewhere: the move toward it waits for the deferred pass.
 TEST_F(SupplyActions, DamagedTroopOnItsWayTurnsInAtANearerBuildingItCanStandIn) {
     struct Case {
         const char* name;
         bool nearerHeld;  // another own troop stands in the nearer city
+        bool distantCutOff;  // sea all round the distant city
         HexPos ends;
     } cases[] = {
-        {"the nearer city is free", false, {4, 4}},
-        {"another troop stands in the nearer city", true, {5, 4}},
+        {"the nearer city is free", false, false, {4, 4}},
+        {"another troop stands in the nearer city", true, false, {5, 4}},
+        // No way there: the move toward it is deferred, the troop stays.
+        {"the distant city lies beyond the sea", false, true, {2, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetRule(kRuleReplenish, 1);
         const int distant = AddBuilding(14, 4, 0, kSmallCityLand);
+        if (c.distantCutOff) {
+            const int sea = FindLandOfKind(LandKindSea);
+            ASSERT_GE(sea, 0);
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                GetHexNeighbor(n, 14, 4, d, 16, 16);
+                state->mapContents.planes.Cell(n.column, n.row)->landType = static_cast<uint8_t>(sea);
+            }
+        }
         AddBuilding(4, 4, 0, kSmallCityLand);
         AddBuilding(5, 4, 0, kSmallCityLand);
         if (c.nearerHeld) AddTroop(0, kTank, 4, 4, 10);

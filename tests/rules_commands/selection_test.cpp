@@ -5,6 +5,8 @@
 
 #include "command_world.h"
 #include "game/rules/commands/QMRCCommandSelection.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "open_map_services.h"
 
 namespace {
 
@@ -271,18 +273,22 @@ TEST_F(Selection, EverySelectionStartsAFreshAction) {
     const int t = w->Add(0, kTank, 1, 1);
     const int base = w->AddBuilding(3, 3, kPlain, 0);
     const int kLeftAsItWas = -1;
+    OpenMapServices services;
+    QMRCRulesContext context{w->map, w->game, services};
+    QMRCMoveRange planned(context), earlier(context);
     struct Case {
         const char* name;
         std::function<void()> select;
         CommandKind kind;
         int battleByMessage;
+        const QMRCMoveRange* moveRange;  // the range the move walks: only the computer's own
     };
     const Case cases[] = {
-        {"user's troop", [&] { selection.SelectTroop(0, t, false); }, kCommandNoCommand, 0},
-        {"acting troop", [&] { selection.SetActingTroop(0, t); }, kCommandDisband, 0},  // keeps the kind
-        {"computer's move", [&] { selection.SetMoveSelection(0, t); }, kCommandNoCommand, 1},
-        {"missile in flight", [&] { w->missiles.SetAttackingTroop(0, 0); }, kCommandAttack, 0},
-        {"missile base", [&] { w->missiles.SelectMissileBase(base); }, kCommandAttack, kLeftAsItWas},
+        {"user's troop", [&] { selection.SelectTroop(0, t, false); }, kCommandNoCommand, 0, nullptr},
+        {"acting troop", [&] { selection.SetActingTroop(0, t); }, kCommandDisband, 0, nullptr},  // keeps the kind
+        {"computer's move", [&] { selection.SetMoveSelection(0, t, planned); }, kCommandNoCommand, 1, &planned},
+        {"missile in flight", [&] { w->missiles.SetAttackingTroop(0, 0); }, kCommandAttack, 0, nullptr},
+        {"missile base", [&] { w->missiles.SelectMissileBase(base); }, kCommandAttack, kLeftAsItWas, nullptr},
     };
     for (const Case& c : cases) {
         QMRCCommandState& s = w->state;
@@ -293,7 +299,9 @@ TEST_F(Selection, EverySelectionStartsAFreshAction) {
         s.lastAttacker = 2;
         s.interceptorsUsed = {0x00030001u};
         s.battleByMessage = 5;
+        s.moveRange = &earlier;
         c.select();
+        EXPECT_EQ(c.moveRange, s.moveRange) << c.name;
         EXPECT_EQ(c.kind, s.commandKind) << c.name;
         EXPECT_EQ(0, s.attackedCountries) << c.name;
         EXPECT_EQ(0, s.changeFlags) << c.name;

@@ -11,6 +11,7 @@
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/commands/QMRCTroopRemoval.h"
 #include "game/rules/history/QMRCHistoryFormat.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/victory/QMRCVictory.h"
 #include "playable_game_fixture.h"
 
@@ -99,7 +100,11 @@ TEST_F(GameCommands, ATankAttacksAnEnemyAndTheHistoryRecordsTheBattle) {
     const int tank = AddTroop(0, kTank, 2, 2);
     const int enemy = AddTroop(1, kInfantry, 3, 2);
     QMRCGameCommands& commands = ActionPhase();
-    commands.Selection().SetMoveSelection(0, tank);
+    QMRCMoveRange range(starter->Host().Context());
+    range.InitForTroop(0, tank);
+    range.movePoints = 10;
+    range.Compute();
+    commands.Selection().SetMoveSelection(0, tank, range);
 
     commands.Move().MoveActingTroopTo(HexPos{2, 2}, kCommandAttack, CommandTarget::Attack(TroopRef{1, enemy}, 0));
     commands.EndTroopActionDirect();

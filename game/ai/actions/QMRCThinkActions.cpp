@@ -259,7 +259,11 @@ bool QMRCThinkActionCapture::PlanB() {
     std::sort(takenKeys_.begin(), takenKeys_.end());
     QMRCMoveRange ride(world_.game);
     const int ferry = ChooseFerry(ride);
-    QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), MovePoints());
+    // A troop that may drop from its carrier reaches one hex this turn, whatever its move.
+    const int reach = world_.commands && world_.commands->Availability().CanDropFromCarrier(country_, troop_)
+                          ? 1
+                          : MovePoints();
+    QMRCBuildingValueSearch search(world_.game, country_, troop_, self->fuel / 3, &Planning(), reach);
     search.RunFromTroop();
     for (int i = 0; i < search.GetHitCount(); ++i) {
         const HexSearchHit& hit = search.GetHit(i);
@@ -701,11 +705,8 @@ HexPos QMRCThinkActionNavalAdvance::ChooseTarget(int enemy) {
     }
     QMRCMinCapitalDistanceSearch nearest(world_.game, Planning(), enemy, kCapitalApproachMoveType);
     nearest.Run(here.column, here.row, kCapitalApproachRadius);
-    // Without a capital every hex ties as "nearest" to it: no goal then.
-    if (nearest.resultColumn < 0 ||
-        rules::DistanceFromCapital(world_.game, enemy, kCapitalApproachMoveType, nearest.resultColumn,
-                                   nearest.resultRow) < 0)
-        return HexPos{-1, -1};
+    // Without a capital every reachable hex ties as the nearest to it, and one is drawn.
+    if (nearest.resultColumn < 0) return HexPos{-1, -1};
     QMRCZocFreeHexSearch free(Planning());
     free.SetRandom([this](int lo, int hi) { return world_.Random(lo, hi); });
     free.Run(nearest.resultColumn, nearest.resultRow, kFreeHexRadius);

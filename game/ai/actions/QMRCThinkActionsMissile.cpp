@@ -65,7 +65,7 @@ void QMRCThinkActionLaunchMissile::Execute() {
     const TroopRecord* self = Self();
     if (!self || !world_.commands) return;
     QMRCGameCommands& commands = *world_.commands;
-    commands.Selection().SetMoveSelection(country_, troop_);
+    commands.Selection().SetMoveSelection(country_, troop_, Planning());
     context_.ranges.BeforeBoardChange();
     commands.Move().MoveActingTroopTo(HexPos{self->column, self->row}, kCommandFire,
                                       CommandTarget::Fire(HexPos{column_, row_}, missile_));

@@ -366,7 +366,9 @@ void QMRCThinkActionReplenish::Execute() {
     if (!b) return;
     const int points = MovePoints();
     const int cost = Planning().GetCost(b->column, b->row);
-    if (cost < 0 || cost > points) {
+    // Only a building beyond this turn's reach sends the troop to a nearer one: one the range
+    // does not reach is moved toward (the executor defers such a move to the fuel range).
+    if (cost > points) {
         QMRCBuildingSearch nearby(world_.game, country_, troop_, points, &Planning());
         nearby.SetBestOnly(true);
         // A building it can be stored in, or without storage one whose hex it can stand on.

@@ -111,8 +111,8 @@ void QMRCAutoMoveSetWindow::RefreshByStep(const QMRCAutoMoveFacts& facts) {
     }
     if (step == None) return;
     SetButton(SelectButton, step == Selecting, step == Choosing);
-    // Going on to the destination needs a troop: the troop-added refresh enables it.
-    SetButton(DestinationButton, step == Choosing && facts.count > 0, step == Confirming);
+    // Going on to the destination needs a troop: only the troop-added refresh enables it.
+    SetButton(DestinationButton, false, step == Confirming);
     SetButton(ConfirmButton, step == Confirming, false);
 }
 

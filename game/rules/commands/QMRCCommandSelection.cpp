@@ -52,8 +52,9 @@ void QMRCCommandSelection::SetActingTroop(int country, int index) {
     state_.actingUnitSet = true;
 }
 
-void QMRCCommandSelection::SetMoveSelection(int country, int index) {
+void QMRCCommandSelection::SetMoveSelection(int country, int index, const QMRCMoveRange& range) {
     state_.ResetForNewAction(kCommandNoCommand);
+    state_.moveRange = &range;
     state_.moveStopMode = MoveStopMode::Anywhere;
     state_.battleByMessage = 1;
     state_.actingCountry = country;
@@ -304,6 +305,7 @@ void QMRCCommandSelection::EndComputerAction() {
 void QMRCCommandSelection::ReleaseAfterDirectAction() {
     QMRCCommandHost& host = values_.Host();
     state_.battleResultsChanged = 0;
+    state_.moveRange = nullptr;  // the caller's range, which it may drop now
     const int acting = state_.actingCountry;
     if (acting < CountryCount && (host.IsGameOver() || !host.IsSidePlayingOn(acting))) host.SignalPhaseEnd(1);
     state_.actingUnitSet = false;

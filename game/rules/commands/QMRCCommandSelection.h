@@ -45,7 +45,9 @@ public:
 
     void SelectTroop(int country, int index, bool takeFromSelection);
     void SetActingTroop(int country, int index);
-    void SetMoveSelection(int country, int index);
+    // The computer's selection: the troop acts with the range its plan was made in, whose
+    // route its move then walks.
+    void SetMoveSelection(int country, int index, const QMRCMoveRange& range);
     void RecomputeActingRange(int spent);
     int GetPathCostTo(int column, int row) const;
     void SetRouteTarget(int column, int row);

@@ -15,6 +15,8 @@
 // supply, one without supplies not beside an own troop that could supply it.
 enum class MoveStopMode : uint8_t { Anywhere = 0, NotBesideServed = 3, NotBesideServer = 4 };
 
+class QMRCMoveRange;
+
 struct QMRCCommandState {
     int actingCountry = 0;      // 0-7, or 200 for a building launching a missile
     int actingIndex = 0;
@@ -29,6 +31,10 @@ struct QMRCCommandState {
     uint8_t levelChanged = 0;
     int selectedSlot = -1;      // the weapon chosen in the selection dialog
     MoveStopMode moveStopMode = MoveStopMode::Anywhere;
+    // The computer's planned range for its move (its units, zones of control, known mines
+    // and permitted hexes): the move walks the route of that range. Owned by the caller and
+    // read only until the move has traced its route; null for every other selection.
+    const QMRCMoveRange* moveRange = nullptr;
 
     // The combat of the moment.
     QMRCCombatantPair pair;
@@ -70,6 +76,7 @@ struct QMRCCommandState {
     // shown (battleByMessage) is each selection's own choice, made after this.
     void ResetForNewAction(CommandKind kind) {
         commandKind = kind;
+        moveRange = nullptr;
         attackedCountries = 0;
         changeFlags = 0;
         battleResultsChanged = 0;

@@ -9,6 +9,7 @@
 #include "game/rules/commands/QMRCLevelEffect.h"
 #include "game/rules/commands/QMRCMissiles.h"
 #include "game/rules/commands/QMRCProductionSlots.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "game/rules/supply/QMRCServeNeighbour.h"
 #include "gamedata/QMRCMapLayers.h"
@@ -1189,6 +1190,23 @@ void QMRCTroopMove::MarkActingTroop(const TroopRecord& troop, bool staying) {
     host.Windows().RedrawHex(troop.column, troop.row);
 }
 
+void QMRCTroopMove::TraceActingRoute(const TroopRecord& troop, HexPos at, int points,
+                                     std::vector<QMRCCommandHost::RouteStep>& route) {
+    const QMRCMoveRange* planned = state_.moveRange;
+    state_.moveRange = nullptr;  // read once: the board changes from here on
+    // The plan's range gives the route it planned: round known mines, pact borders and the
+    // hexes the plan does not permit. A range built where the troop no longer stands would
+    // give a route from elsewhere; the troop's own range answers then.
+    if (planned && planned->startColumn == troop.column && planned->startRow == troop.row) {
+        std::vector<HexPos> hexes;
+        if (!planned->TraceRoute(at.column, at.row, hexes)) return;
+        route.reserve(hexes.size());
+        for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, planned->GetCost(h.column, h.row)});
+        return;
+    }
+    values_.Host().TraceRoute(state_.actingCountry, state_.actingIndex, at.column, at.row, points, route);
+}
+
 void QMRCTroopMove::MoveActingTroopTo(HexPos at, CommandKind kind, const CommandTarget& target) {
     const int column = at.column, row = at.row;
     const int code = state_.actingCountry, index = state_.actingIndex;
@@ -1199,7 +1217,7 @@ void QMRCTroopMove::MoveActingTroopTo(HexPos at, CommandKind kind, const Command
     const int mode = troop->weaponMode < kWeaponModes ? troop->weaponMode : 0;
     const int points = std::min<int>(weapon.modes[mode].move, troop->fuel);
     std::vector<QMRCCommandHost::RouteStep> route;
-    host.TraceRoute(code, index, column, row, points, route);
+    TraceActingRoute(*troop, at, points, route);
     const HexPos destination{column, row};
 
     QMRCCommandAvailability availability(values_, host.Board().GetPhase());

@@ -18,8 +18,9 @@ public:
 
     // `at`: the hex the command is given on, where the route should end.
     void ExecuteTroopCommand(const std::vector<HexPos>& route, HexPos at, CommandKind kind, const CommandTarget& target);
-    // The computer player's entry: the route from the movement range, cut to where the troop
-    // may stop within its move points, then the command.
+    // The computer player's entry: the route in the range of its move selection (else a range
+    // of the troop's own), cut to where the troop may stop within its move points, then the
+    // command.
     void MoveActingTroopTo(HexPos at, CommandKind kind, const CommandTarget& target);
     // Whether the computer's move may end on the free hex under the command state's stop mode.
     bool MayStopByServing(const HexPos& hex, int code, int index) const;
@@ -90,6 +91,10 @@ private:
     int MoveSound() const;
     uint16_t MovingMark() const;
     void MarkActingTroop(const TroopRecord& troop, bool staying);
+    // The route to the hex, each step with its cost: in the move selection's range when it was
+    // built where the troop stands, else in a range of the troop's own with the move points.
+    void TraceActingRoute(const TroopRecord& troop, HexPos at, int points,
+                          std::vector<QMRCCommandHost::RouteStep>& route);
     // A delivered troop leaves its carrier, building and hex slot and the game, counted.
     void TakeOffDelivered(int code, int index, int members);
     // A walk under way: the hexes walked, the last one the troop may stop on, where a zone of
