@@ -26,6 +26,7 @@ public:
     void UnitIcon(int, int, int, int) override {}
     void HexPicture(int, int, int, int) override {}
     void Picture(const std::string&, const RECT&) override {}
+    void FolderPicture(const char*, const RECT&, int, int) override {}
 
     int x = 0, y = 0;
     std::string found;
