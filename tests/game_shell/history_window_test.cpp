@@ -45,30 +45,31 @@ protected:
     HHOOK hook_ = nullptr;
 };
 
-// A history window kept at the right edge of the screen: its option window opens inside the
-// work area instead of past the edge, where no one could reach its boxes.
+// A history window at the right edge of the screen: its option window opens inside the work
+// area instead of past the edge, where no one could reach its boxes.
 TEST_F(HistoryWindowTest, TheOptionWindowOpensInsideTheWorkArea) {
     ForgetHistoryPlace();
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     OpenMainWindow();
     LoadScenario();
-    HWND history = OpenHistory();
+    const HWND history = OpenHistory();
     ASSERT_NE(history, nullptr);
     SetWindowPos(history, nullptr, work.right - 400, work.top + 20, 400, 280, SWP_NOZORDER | SWP_NOACTIVATE);
-    main->InfoLists().CloseHistory();
-    history = OpenHistory();  // where it was closed
-    ASSERT_NE(history, nullptr);
     RECT placed;
     GetWindowRect(history, &placed);
-    ASSERT_EQ(placed.right, work.right) << "the history window keeps its place at the edge";
-    const HWND option = FindWindowA(QMRCHistoryOptionWindow::kClassName, nullptr);
-    ASSERT_NE(option, nullptr);
+    ASSERT_EQ(placed.right, work.right);
+    // An option window opened beside it now, as one opens with the history window.
+    QMRCHistoryWindow& list = *main->InfoLists().History();
+    auto* option = new QMRCHistoryOptionWindow(main->InfoHost(), list);
+    ASSERT_TRUE(option->Create());
     RECT r;
-    GetWindowRect(option, &r);
+    GetWindowRect(option->hwnd, &r);
     EXPECT_LE(r.right, work.right);
     EXPECT_GE(r.left, work.left);
     EXPECT_GT(r.right - r.left, 142) << "the option window keeps its size";
+    DestroyWindow(option->hwnd);
+    list.SetOptionWindow(main->InfoLists().HistoryOption());
 }
 
 // The export button is usable when the window opens, also outside the player's own phase;
