@@ -16,45 +16,9 @@ const char* const QMRCBattleResultsWindow::kClassName = "QMRC_SENKAINFOWINDOW_CN
 namespace {
 
 const int kFont16 = 2;
-const int kFont12 = 6;
 
-struct Row {
-    int top;
-    const char* caption;
-};
-const Row kRows[12] = {
-    {32, "ターン制限"}, {52, "現在ターン"}, {72, "残りターン"},
-    {124, "軍資金収入"}, {144, "軍資金支出"}, {164, "軍資金収支"},
-    {216, "投入機数"}, {236, "損失機数"}, {256, "残存機数"},
-    {308, "建物総数"}, {328, "敵・中立建物"}, {348, "自軍・同盟建物"},
-};
-const char* const kHeadings[4] = {"ターン", "軍資金", "兵力", "建物"};
-
-// Without the picture: the four headings and each row's caption, drawn once.
-void DrawCaptions(HDC dc, HFONT headingFont, HFONT captionFont) {
-    RECT all = {0, 0, QMRCBattleResultsWindow::kWidth, QMRCBattleResultsWindow::kHeight};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, PALETTERGB(0, 0, 0));
-    for (int g = 0; g < 4; ++g) {
-        HGDIOBJ old = headingFont ? SelectObject(dc, headingFont) : nullptr;
-        RECT r = {8, 8 + 92 * g, 208, 28 + 92 * g};
-        DrawTextA(dc, kHeadings[g], -1, &r, DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);
-        if (old) SelectObject(dc, old);
-        MoveToEx(dc, 8, 26 + 92 * g, nullptr);
-        LineTo(dc, 208, 26 + 92 * g);
-    }
-    HGDIOBJ old = captionFont ? SelectObject(dc, captionFont) : nullptr;
-    for (const Row& row : kRows) {
-        RECT r = {16, row.top + 2, 130, row.top + 16};
-        DrawTextA(dc, row.caption, -1, &r, DT_LEFT | DT_NOPREFIX | DT_SINGLELINE);
-        RECT box = {131, row.top - 1, 207, row.top + 17};
-        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-    }
-    if (old) SelectObject(dc, old);
-}
-
+// The tops of the twelve number rows; the captions beside them are part of the picture.
+const int kRowTops[12] = {32, 52, 72, 124, 144, 164, 216, 236, 256, 308, 328, 348};
 }  // namespace
 
 BattleResultTurns BattleResultTurnRow(int turnLimit, int turn) {
@@ -79,7 +43,7 @@ QMRCBattleResultsWindow::QMRCBattleResultsWindow(QMRCInfoWindowHost& host)
         std::unique_ptr<swCBitmap> picture(new swCBitmap);
         picture->LoadFile(path.c_str(), 0);
         picture_ = std::move(picture);
-    } catch (const swCError&) {  // the window draws its own captions
+    } catch (const swCError&) {  // the window stays empty: the numbers belong on the picture
     }
 }
 
@@ -90,10 +54,12 @@ bool QMRCBattleResultsWindow::Create() {
     x = y = 0;
     width = height = 40;
     if (!swCWindow::Create()) return false;
-    HDC screen = GetDC(hwnd);
-    back_.reset(new swCBitmap);
-    back_->CreateCompatible(screen, kWidth, kHeight);
-    ReleaseDC(hwnd, screen);
+    if (picture_ && picture_->Handle()) {
+        HDC screen = GetDC(hwnd);
+        back_.reset(new swCBitmap);
+        back_->CreateCompatible(screen, kWidth, kHeight);
+        ReleaseDC(hwnd, screen);
+    }
     RECT want = {0, 0, kWidth, kHeight};
     AdjustWindowRectEx(&want, style, FALSE, exStyle);
     const POINT topLeft = InfoWindowDefaultTopLeft(host_);
@@ -107,20 +73,16 @@ bool QMRCBattleResultsWindow::Create() {
 }
 
 void QMRCBattleResultsWindow::DrawNumbers() {
-    if (!back_ || !back_->Handle()) return;
+    if (!back_ || !back_->Handle() || !picture_ || !picture_->Handle()) return;
     QMRCGameState& state = host_.State();
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HGDIOBJ oldBitmap = SelectObject(dc, back_->Handle());
-    if (picture_ && picture_->Handle()) {
-        HDC source = CreateCompatibleDC(screen);
-        HGDIOBJ old = SelectObject(source, picture_->Handle());
-        BitBlt(dc, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    } else {
-        DrawCaptions(dc, QMRCGamePictures::Current()->fonts[kFont16], QMRCGamePictures::Current()->fonts[kFont12]);
-    }
+    HDC source = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(source, picture_->Handle());
+    BitBlt(dc, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
     const int viewer = host_.Board().GetViewingCountry();
     if (viewer >= 0 && viewer < CountryCount) {
         const CountryRecord& country = state.GetCountry(viewer);
@@ -143,8 +105,9 @@ void QMRCBattleResultsWindow::DrawNumbers() {
         SetTextColor(dc, PALETTERGB(0, 0, 0));
         for (int i = 0; i < 12; ++i) {
             const std::string text = FormatBattleResultNumber(values[i]);
-            RECT r = {133, kRows[i].top, 205, kRows[i].top + 16};
-            DrawTextA(dc, text.c_str(), -1, &r, DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT);
+            // "%9d" pads to the right edge in the fixed-pitch font.
+            RECT r = {133, kRowTops[i], 205, kRowTops[i] + 16};
+            DrawTextA(dc, text.c_str(), -1, &r, DT_NOPREFIX);
         }
         if (oldFont) SelectObject(dc, oldFont);
     }
@@ -174,6 +137,7 @@ int QMRCBattleResultsWindow::OnMessage(swCMessage& m) {
         return 1;
     }
     case WM_ERASEBKGND:
+        if (!back_ || !back_->Handle()) return 0;  // the window's own grey, without the picture
         m.result = 1;
         return 1;
     case WM_CLOSE:

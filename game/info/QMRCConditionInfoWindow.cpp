@@ -264,6 +264,12 @@ int QMRCConditionInfoWindow::OnMessage(swCMessage& m) {
     case WM_ERASEBKGND:
         PostMessageA(hwnd, RepaintPage, 0, 0);
         return 0;
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+        // A window that lay over the graph may leave its pixels there when the stacking changes.
+        if (page_ && !(reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_NOZORDER))
+            InvalidateRect(page_->hwnd, nullptr, FALSE);
+        return 0;
     case WM_LBUTTONDOWN:
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return 1;

@@ -280,6 +280,13 @@ int QMRCHistoryWindow::OnNotify(swCMessage& message, int id, NMHDR* header) {
         lstrcpynA(info->item.pszText, text.c_str(), info->item.cchTextMax);
         return 1;
     }
+    // The list view has sized a column to its texts: the drawn rows follow at once. Left
+    // unhandled, so the list view's own sizing stands.
+    if (header && header->idFrom == 0 && (header->code == HDN_DIVIDERDBLCLICKA || header->code == HDN_DIVIDERDBLCLICKW) &&
+        list_ && list_->hwnd) {
+        InvalidateRect(list_->hwnd, nullptr, TRUE);
+        UpdateWindow(list_->hwnd);
+    }
     return swCWindow::OnNotify(message, id, header);
 }
 
@@ -384,6 +391,7 @@ QMRCDisplayItemsLayout HistoryOptionLayout() {
     layout.clientWidth = 142;
     layout.clientHeight = 242;
     layout.changedMessage = QMRCHistoryWindow::Refill;
+    layout.openInWorkArea = true;
     return layout;
 }
 

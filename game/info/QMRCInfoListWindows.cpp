@@ -168,7 +168,6 @@ void QMRCInfoListWindows::OpenHistory() {
     SetWindowPos(history_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ShowWindow(history_->hwnd, SW_SHOWNA);
     UpdateWindow(history_->hwnd);
-    history_->UpdateExportButton();
     historyOption_ = new QMRCHistoryOptionWindow(host_, *history_);
     if (!historyOption_->Create()) historyOption_ = nullptr;
 }

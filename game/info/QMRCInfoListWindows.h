@@ -60,6 +60,7 @@ public:
 
     QMRCTroopListWindow* TroopList() const { return troopList_; }
     QMRCHistoryWindow* History() const { return history_; }
+    QMRCHistoryOptionWindow* HistoryOption() const { return historyOption_; }
     QMRCWeaponListWindow* WeaponList() const { return weaponList_; }
     QMRCConditionInfoWindow* ConditionInfo() const { return conditionInfo_; }
     QMRCBattleResultsWindow* BattleResults() const { return battleResults_; }

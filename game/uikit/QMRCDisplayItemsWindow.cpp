@@ -43,7 +43,17 @@ bool QMRCDisplayItemsWindow::Create() {
     RECT want = {0, 0, layout_.clientWidth, layout_.clientHeight > 0 ? layout_.clientHeight : kFirstRowTop + kRowStep * rows};
     AdjustWindowRectEx(&want, style, FALSE, exStyle);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, want.right - want.left, want.bottom - want.top, SWP_NOACTIVATE);
-    Dock();
+    if (!layout_.openInWorkArea) {
+        Dock();
+        return true;
+    }
+    // Beside a list at the screen's edge the boxes would open off screen, out of reach.
+    RECT list;
+    GetWindowRect(list_.hwnd, &list);
+    POINT clientTop = {0, 0};
+    ClientToScreen(list_.hwnd, &clientTop);
+    MoveInWorkArea(list.right, clientTop.y, want.right - want.left, want.bottom - want.top, TRUE, 1);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
 

@@ -35,6 +35,7 @@ struct QMRCDisplayItemsLayout {
     bool behindList = true;     // docked just behind the list rather than where it stands
     QMRCListRaise raise = QMRCListRaise::Raise;
     UINT changedMessage = 0;    // posted to the list after a box changed the option
+    bool openInWorkArea = false;  // first placed wholly inside the work area, then on top
 };
 
 class QMRCDisplayItemsWindow : public swCWindow {

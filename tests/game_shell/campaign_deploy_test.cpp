@@ -61,8 +61,8 @@ protected:
 };
 
 // The window lives in the main window's client area, as the other palettes do: a child of
-// the main window, opened beside the info panel when no place was kept.
-TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowBesideTheInfoPanel) {
+// the main window, opened at its client area's corner when no place was kept.
+TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowAtTheClientCorner) {
     for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
         swCSettings("WindowInfo", (std::string("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME") + key).c_str()).WriteString(nullptr);
     OpenMainWindow();
@@ -78,8 +78,7 @@ TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowBesideTheInfoPanel) {
     GetWindowRect(w, &r);
     POINT corner = {r.left, r.top};
     ScreenToClient(mainHwnd, &corner);
-    const int left = state->options.leftInfoPanel ? state->GetInfoPanelWidth() : GetSystemMetrics(SM_CXVSCROLL);
-    EXPECT_EQ(left, corner.x);
+    EXPECT_EQ(0, corner.x);
     EXPECT_EQ(0, corner.y);
     Click(QMRCCampaignTroopDeployWindow::StartGame);
     EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
