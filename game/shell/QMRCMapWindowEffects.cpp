@@ -3,6 +3,7 @@
 // drawing lock on the thread that asks (the game thread, or the window thread for the
 // user's own commands), frame by frame, and leaves the picture as it was.
 #include <algorithm>
+#include <chrono>
 
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/gamestate/QMRCGameStateThreadHost.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const DWORD kMoveStepMilliseconds = 20;
+const int kMoveStepMilliseconds = 20;
 const int kFrames = 8;
 
 RECT Box(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
@@ -256,7 +257,8 @@ void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes, int sound, uin
     for (const HexPos& hex : hexes) {
         uint16_t* marks = planes.IsOnMap(hex.column, hex.row) ? planes.Mark(hex.column, hex.row) : nullptr;
         if (!marks) continue;
-        const DWORD begun = GetTickCount();
+        // The step is timed by the fine clock: the tick count moves in steps of up to 16 ms.
+        const auto begun = std::chrono::steady_clock::now();
         if (previous) {
             *previous = static_cast<uint16_t>(*previous & ~mark);
             AfterEffect(previousHex.column, previousHex.row);
@@ -265,8 +267,9 @@ void QMRCMapWindow::AnimateMove(const std::vector<HexPos>& hexes, int sound, uin
         AfterEffect(hex.column, hex.row);
         view_.Present();
         // A step takes no less than 20 ms, however fast the hexes were drawn.
-        const DWORD elapsed = GetTickCount() - begun;
-        if (elapsed < kMoveStepMilliseconds) Pause(static_cast<int>(kMoveStepMilliseconds - elapsed));
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun).count();
+        if (elapsed < kMoveStepMilliseconds) Pause(kMoveStepMilliseconds - static_cast<int>(elapsed));
         previous = marks;
         previousHex = hex;
     }

@@ -37,8 +37,14 @@ protected:
         entry.SetState(TroopRecord::kInCampaignPool);
         *state->GetPoolTroop(0) = entry;
         state->campaignPoolCount = 1;
+    }
+    // The deployment comes before the first turn opens, and a turn's opening clears the cells'
+    // marks: the area is marked once the turn is set up.
+    QMRCGameCommands& ActionPhase() {
+        QMRCGameCommands& commands = MapStepsTest::ActionPhase();
         for (int row = 0; row < 12; ++row)
             for (int column = 0; column < 8; ++column) state->mapContents.planes.Cell(column, row)->flags |= 1;
+        return commands;
     }
     // Where the pool tank went: -1 nowhere, else its troop index of country 0.
     int PlacedTank() const {

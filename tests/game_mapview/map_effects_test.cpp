@@ -3,6 +3,7 @@
 // explosion hides its troop; effects on hexes out of view with the view not following
 // draw nothing.
 #include <atomic>
+#include <chrono>
 
 #include "framework/swThread.h"
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
@@ -149,9 +150,10 @@ TEST_F(MapWindowTest, AMoveStepsTheMarkAlongAndKeepsItOnTheLastHexWhenAsked) {
     map->View().Settings().framePause = 1000;  // the effects' pauses are not shortened
     for (bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "kept" : "dropped");
-        const DWORD begun = GetTickCount();
+        const auto begun = std::chrono::steady_clock::now();
         map->AnimateMove({{3, 3}, {4, 3}, {5, 3}}, 0, 0x0080, keep);
-        EXPECT_GE(GetTickCount() - begun, 55u);  // three steps of 20 ms, the clock's grain aside
+        const auto spent = std::chrono::steady_clock::now() - begun;
+        EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 59);  // three steps of 20 ms
         EXPECT_EQ(0, MarkAt(3, 3) & 0x0080);
         EXPECT_EQ(0, MarkAt(4, 3) & 0x0080);
         EXPECT_EQ(keep ? 0x0080 : 0, MarkAt(5, 3) & 0x0080);

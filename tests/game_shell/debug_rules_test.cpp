@@ -62,8 +62,10 @@ TEST_F(DebugRulesTest, ShiftWithTheSwitchEditsTheRunningRulesOnOk) {
         // The developer's command needs nothing of the game but the switch and the key.
         {"switch and Shift while no troop can act, OK", true, true, true, true, true, true},
     };
+    const RuleRecord original = state->GetActiveRules();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        state->GetActiveRules() = original;  // each case from the same rules
         swCSettings("DREAMS_COME").WriteString(c.switchOn ? swCSettings::DeveloperCodeWord : "");
         const RuleRecord before = state->GetActiveRules();
         const int zoc = before.Get(RuleSwitchId::Zoc);
