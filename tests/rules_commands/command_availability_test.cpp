@@ -259,6 +259,7 @@ TEST(CommandAvailabilityBuildings, ABuildingRearmsOnlyItsCountrysTroopsAndOnlyWi
         QMRCCommandAvailability checks{w->values, kPhaseAction};
         TroopWeapon& tank = w->W(kTank);
         tank.modes[1] = tank.modes[0];
+        tank.severalModes = true;
         w->game.lands[kCapital].ammunitionSupplyMask = 1 << kCraftGround;
         w->game.rules.Set(RuleSwitchId::Storage, 1);
         const int capital = w->AddBuilding(4, 4, kCapital, 0);
