@@ -103,6 +103,9 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
         if (state_ && land > 0 && land <= static_cast<int>(state_->lands.size()))
             WriteText(FixedName(state_->lands[land - 1].name, sizeof state_->lands[land - 1].name),
                       Box(b + 96, 12, b + 288, 24), DT_LEFT);
+        // A hex target has no troop, members or armaments, but its half still shows the
+        // combat's side values (its defence and terrain, the attacker's reductions).
+        DrawSideValues(side);
         return;
     }
     if (!pair_.IsSideValid(side)) return;

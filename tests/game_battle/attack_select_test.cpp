@@ -254,3 +254,36 @@ TEST_F(AttackSelectLosses, TheOtherSideMarksOnlyTheSlotsItMayFire) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hex target's half has no troop, but it shows the combat's side values as a troop's half
+// does: the encirclement cell of its defence line reads " --" in white with the rule off.
+TEST_F(AttackSelectLosses, AHexTargetsHalfShowsItsSideValues) {
+    std::unique_ptr<CommandWorld> v = MakeWorld();
+    v->game.rules.Set(RuleSwitchId::Encirclement, 0);
+    const int a = v->Add(0, kTank, 2, 2);
+    v->PrepareHexAttack(0, a, 3, 2);
+    ASSERT_TRUE(v->state.pair.IsHexTarget());
+    // White pixels in a cell of the defence line of the side's half.
+    auto whiteIn = [](QMRCAttackSelectDialog& dialog, int b, int x) {
+        int white = 0;
+        for (int y = QMRCAttackSelectDialog::kDefenceLineY; y < QMRCAttackSelectDialog::kDefenceLineY + 12; ++y)
+            for (int dx = 0; dx < 44; ++dx)
+                if (dialog.CanvasPixel(b + x + dx, y) == RGB(255, 255, 255)) ++white;
+        return white;
+    };
+    QMRCAttackSelectDialog dialog(nullptr, v->state.pair, v->values, false, AttackSelectCommand);
+    int attackerHalf = -1, targetHalf = -1;
+    prompts.Push([&](const swCPromptRequest&) {
+        attackerHalf = whiteIn(dialog, 0, 240);
+        targetHalf = whiteIn(dialog, 300, 240);
+        return 0;
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_GT(attackerHalf, 0) << "the attacker's \" --\"";
+    EXPECT_GT(targetHalf, 0) << "the hex target's \" --\"";
+}
+
+}  // namespace
