@@ -284,4 +284,33 @@ TEST_F(MapViewCommandsTest, TheConditionTableOpensWithoutTakingTheActivation) {
     Leave();
 }
 
+// The weapon list paints its list box on the picture's face; the production-type drop-down's
+// list keeps the system's face.
+TEST_F(MapViewCommandsTest, TheWeaponListsFaceIsForItsListBoxOnly) {
+    ASSERT_NE(nullptr, StartPlaying());
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_WEAPON_LIST, 0);
+    PumpOnce();
+    swCWindow* window = main->InfoLists().WeaponList();
+    ASSERT_NE(nullptr, window);
+    const HWND list = FindWindowExA(window->hwnd, nullptr, "LISTBOX", nullptr);
+    const HWND combo = FindWindowExA(window->hwnd, nullptr, "COMBOBOX", nullptr);
+    ASSERT_TRUE(list && combo);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    ASSERT_TRUE(info.hwndList != nullptr);
+    HDC dc = GetDC(list);
+    const LRESULT listBrush = SendMessageA(window->hwnd, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(list));
+    const LRESULT dropBrush = SendMessageA(window->hwnd, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(info.hwndList));
+    ReleaseDC(list, dc);
+    ASSERT_NE(0, listBrush);
+    LOGBRUSH face = {};
+    ASSERT_NE(0, GetObjectA(reinterpret_cast<HBRUSH>(listBrush), sizeof face, &face));
+    EXPECT_NE(GetSysColor(COLOR_WINDOW), face.lbColor) << "the list box has the picture's face";
+    EXPECT_NE(listBrush, dropBrush) << "the drop-down's list got the list box's face";
+    Leave();
+}
+
 }  // namespace

@@ -422,9 +422,15 @@ def edit_btn():
 
 
 def list_weap():
-    cv = Canvas(472, 48, fill=rgb(236, 236, 228))
+    """The weapon list's header buttons (rows 0-48) and the face of one list row (rows 48-66),
+    on which each weapon's row is written in black; the list's own face is its pixel (2, 50)."""
+    face = rgb(236, 236, 228)
+    cv = Canvas(472, 66, fill=face)
     for k, (x, w) in enumerate(((0, 120), (120, 200), (320, 40), (360, 48), (408, 64))):
         strip(cv, x, w, 24, [(0, 0), (24, 1)], words.WEAPON_HEADERS[k])
+    cv.rect(0, 65, 472, 1, rgb(200, 200, 190))             # the line between rows
+    for x in (119, 319, 359, 407):                         # the columns under the headers
+        cv.rect(x, 49, 1, 15, rgb(214, 214, 204))
     return cv
 
 
