@@ -118,7 +118,9 @@ int QMRCEnvironmentDialog::OnInitDialog() {
     new swCEnvButton80x24(this, 1, CancelButton, 344, 560);
     if (!customColours_) EnableWindow(Item(d, CustomColourButton), FALSE);
 
-    ApplyWindowRegion();
+    // The shadow's region is cut once the dialog and its controls have been painted (see
+    // WM_PAINT).
+    regionPending_ = true;
     return 1;
 }
 
@@ -222,6 +224,14 @@ int QMRCEnvironmentDialog::OnMessage(swCMessage& m) {
         HDC dc = BeginPaint(hwnd, &paint);
         if (picture_) swCDC(dc).DrawBitmap(0, 0, picture_->Handle(), RECT{0, 0, kWidth, kHeight});
         EndPaint(hwnd, &paint);
+        if (regionPending_) {
+            // Under Wine each control painted inside the region's 4,000-odd rectangles takes
+            // long enough that the dialog came up control by control over many seconds; with
+            // its first paint made whole before the region is cut, it shows at once, the same.
+            regionPending_ = false;
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            ApplyWindowRegion();
+        }
         m.result = 0;
         return 1;
     }

@@ -55,6 +55,7 @@ private:
     QMRCVolumePreview& preview_;
     std::function<bool(HWND)> customColours_;
     std::unique_ptr<swCBitmap> picture_;
+    bool regionPending_ = false;
     HBRUSH trackBrush_ = nullptr;
     bool customColoursChanged_ = false;
 };

@@ -277,4 +277,46 @@ TEST_F(EnvironmentTest, RightClickOnThePictureCancelsAndTheColourButtonReportsOk
     EXPECT_TRUE(state->options.playBgm);
 }
 
+// The dialog is not rectangular: once it has been painted, its region is the face with a
+// checkered drop shadow along the right and bottom edges, the corners beyond it cut away. Its
+// controls are painted before the region is cut, so that the dialog shows whole at once.
+TEST_F(EnvironmentTest, OncePaintedTheDialogHasItsCheckeredShadowRegion) {
+    struct Point {
+        int x, y;
+        bool inside;
+    };
+    const Point points[] = {
+        {0, 0, true},     {447, 591, true},  // the face
+        {448, 16, true},  {449, 16, false},  // the right band's checkerboard
+        {455, 10, false},                    // above the right band
+        {8, 592, true},   {9, 592, false},   // the bottom band's
+        {4, 596, false},                     // left of the bottom band
+    };
+    bool hadRegionBeforePaint = true;
+    std::vector<Point> missed;
+    bool controlsPainted = true;
+    Run([&](HWND d) {
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        hadRegionBeforePaint = GetWindowRgn(d, region) != ERROR;
+        ShowWindow(d, SW_SHOW);
+        UpdateWindow(d);
+        if (GetWindowRgn(d, region) == ERROR) {
+            ADD_FAILURE() << "no region after the first paint";
+        } else {
+            for (const Point& p : points)
+                if ((PtInRegion(region, p.x, p.y) != FALSE) != p.inside) missed.push_back(p);
+        }
+        DeleteObject(region);
+        // Nothing of a control is left to paint once the region is cut.
+        for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) controlsPainted = false;
+        driver::Click(d, E::CancelButton);
+        return 0;
+    });
+    EXPECT_FALSE(hadRegionBeforePaint) << "the region was cut before the dialog was painted";
+    EXPECT_TRUE(controlsPainted);
+    for (const Point& p : missed)
+        ADD_FAILURE() << "(" << p.x << ", " << p.y << ") should be " << (p.inside ? "inside" : "outside");
+}
+
 }  // namespace
