@@ -1053,23 +1053,19 @@ save_as_screens() {
     leave_game
     rm -f "$game/save/"*preview.v4s    # whatever of the name the typing kept
 }
-# A scenario whose briefing is set to scroll: a copy of the five-river scenario with a long
-# briefing shown as one scrolling page (the orders stay paged), built into a folder of its
+# A scenario whose briefing is set to scroll: a copy of the five-river scenario, its briefing
+# shown as one scrolling page (the orders stay paged), built into a folder of its
 # own. The briefing shows at the top of its text, then paged down by a click on the lower
 # part of its scroll bar; the orders show the map overview at the lower left beside the text,
 # with the objectives blinking (two shots at different moments of the blink); the last page
 # offers マップ設定 beside 開始, which opens the map's settings list over the briefing, and its
 # 設定変更 the map settings dialog.
 briefing_scroll_screens() {
+    # The bundled briefing itself, long enough to scroll, shown with its pictures.
     awk '
         /^file = five_rivers.v2s/ { print "file = screens_scroll.v2s"; next }
         /^briefing_display = / { print "briefing_display = 2"; next }
-        { print }
-        /^body = / && !added {
-            added = 1                  # once, after the first line of the body
-            for (i = 1; i <= 30; i++)
-                printf "body = 第%d報　大河の流域では五つの国の軍が動き出した。各国は渡河点と首都の守りを固めている。\n", i
-        }' "$root/data/maps/five_rivers.v2s.txt" >"$work/screens_scroll.v2s.txt"
+        { print }' "$root/data/maps/five_rivers.v2s.txt" >"$work/screens_scroll.v2s.txt"
     maps=$(build_map_folder "$work/screens_scroll.v2s.txt" scrollmap) || return 1
     open_main_screen "NewGamePath=$maps\r\n"
     xdotool mousemove 100 800 click 1  # the keys to the main window
