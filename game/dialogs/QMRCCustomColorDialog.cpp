@@ -344,9 +344,18 @@ int QMRCCustomColorDialog::OnMessage(swCMessage& m) {
         }
         return 1;
     case WM_CLOSE:
+    case WM_RBUTTONDOWN:
         result = 0;
         EndModal();
         return 1;
+    case WM_PARENTNOTIFY:
+        // A right click on a control cancels as well, except one into the hue field: there it
+        // opens the field's menu, and cancelling would drop the hues set so far.
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN && !IsRightPressInATextField(hwnd, m)) {
+            PostMessageA(hwnd, WM_CLOSE, 0, 0);
+            return 1;
+        }
+        return 0;
     default:
         return 0;
     }

@@ -131,3 +131,13 @@ bool ClampWhileMoving(swCMessage& message) {
     message.result = TRUE;
     return true;
 }
+
+bool IsRightPressInATextField(HWND window, const swCMessage& message) {
+    if (message.msg != WM_PARENTNOTIFY || LOWORD(message.wParam) != WM_RBUTTONDOWN) return false;
+    // The point comes in the client coordinates of the window told, at every level up.
+    POINT p = {static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+    ClientToScreen(window, &p);
+    const HWND under = WindowFromPoint(p);
+    char windowClass[16] = {};
+    return under && GetClassNameA(under, windowClass, sizeof windowClass) && lstrcmpiA(windowClass, "Edit") == 0;
+}

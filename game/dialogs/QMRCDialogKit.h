@@ -67,3 +67,8 @@ private:
 // A dialog being dragged stays within the work area: its WM_MOVING rectangle is clamped.
 // True when the message was that one.
 bool ClampWhileMoving(swCMessage& message);
+
+// A child's notice of a right-button press that fell into an edit field: there the press
+// opens the field's own menu (to paste a name or a number), so it must not cancel the
+// dialog and drop what was typed.
+bool IsRightPressInATextField(HWND window, const swCMessage& message);

@@ -210,7 +210,9 @@ int QMRCRuleSettingDialog::OnMessage(swCMessage& m) {
         EndModal();
         return 1;
     case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
+        // A right click on a control closes the dialog, except one into the name field: there
+        // it opens the field's menu, and closing would drop the name and every switch set.
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN && !IsRightPressInATextField(hwnd, m)) {
             PostMessageA(hwnd, WM_CLOSE, 0, 0);
             return 1;
         }

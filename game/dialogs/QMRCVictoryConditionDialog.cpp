@@ -296,7 +296,9 @@ int QMRCVictoryConditionDialog::OnMessage(swCMessage& m) {
         Finish(0);
         return 1;
     case WM_PARENTNOTIFY:
-        if (LOWORD(m.wParam) == WM_RBUTTONDOWN) {
+        // A right click on a control closes the dialog, except one into the percentage box:
+        // there it opens the box's menu, and closing would drop every country's conditions.
+        if (LOWORD(m.wParam) == WM_RBUTTONDOWN && !IsRightPressInATextField(hwnd, m)) {
             PostMessageA(hwnd, WM_CLOSE, 0, 0);
             return 1;
         }

@@ -414,10 +414,9 @@ int QMRCBriefingDialog::OnCommand(swCMessage&, int id, int) {
     case BriefingMapSettings:
         if (!review_ && host_.OffersMapSettings()) host_.RunMapSettings(this);
         return 1;
-    case IDCANCEL:
-        Decline();
-        return 1;
     default:
+        // Escape among them: before play it would go back to the choice of game and drop the
+        // map settings made here; the close box and a right click decline.
         return 1;
     }
 }

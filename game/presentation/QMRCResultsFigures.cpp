@@ -87,7 +87,7 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     if (!won) {
         e.turnLimit = e.turnsPlayed = e.turnsLeft = e.turnsShare = -1;
         e.fundsReceived = e.fundsSpent = e.balance = e.fundsShare = -1;
-        e.membersCommitted = e.membersLost = e.membersNow = e.troopsShare = -1;
+        e.membersAtStart = e.membersLost = e.membersNow = e.troopsShare = -1;
         e.buildings = e.buildingsNotHeld = e.buildingsHeld = e.territoryShare = -1;
         e.score = -1;
         return e;
@@ -104,8 +104,8 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
     // Whatever is not still in hand of what was committed was lost; a count of fielded
     // members below those in hand (a game saved before they were counted) commits those.
     e.membersNow = in.membersOnMap + in.membersDelivered;
-    e.membersCommitted = std::max(in.membersFielded, e.membersNow);
-    e.membersLost = e.membersCommitted - e.membersNow;
+    e.membersAtStart = in.membersAtStart;
+    e.membersLost = std::max(in.membersFielded, e.membersNow) - e.membersNow;
     // The rank measures the force kept against the one the country began with, so that what it
     // produced or received later is no burden on it.
     e.troopsShare =
@@ -119,6 +119,13 @@ QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& in, bool won) {
                         LevelOfShare(e.turnsShare)) * 20;
     e.score = points / 4;
     return e;
+}
+
+QMRCEvaluationFigures EvaluationPageFigures(const QMRCEvaluation& e) {
+    return {{{e.turnLimit, e.turnsPlayed, e.turnsLeft},
+             {e.fundsReceived, e.fundsSpent, e.balance},
+             {e.membersAtStart, e.membersLost, e.membersNow},
+             {e.buildings, e.buildingsNotHeld, e.buildingsHeld}}};
 }
 
 std::string FormatEvaluationFigure(int64_t value) {

@@ -66,14 +66,21 @@ struct QMRCEvaluationInput {
 struct QMRCEvaluation {
     int32_t turnLimit, turnsPlayed, turnsLeft, turnsShare;
     int64_t fundsReceived, fundsSpent, balance, fundsShare;
-    // The troops add up: committed = lost + now (now: on the map and delivered alive). The
-    // troops share is now against the members at the start of play.
-    int32_t membersCommitted, membersLost, membersNow, troopsShare;
+    // The members at the start of play, those lost of every member committed (at the start
+    // and joined since), and those now (on the map and delivered alive). The troops share is
+    // now against the start.
+    int32_t membersAtStart, membersLost, membersNow, troopsShare;
     int32_t buildings, buildingsNotHeld, buildingsHeld, territoryShare;
     int32_t score;
 };
 
 QMRCEvaluation ComputeEvaluation(const QMRCEvaluationInput& input, bool won);
+// The page's twelve figures, category by category (turns, funds, troops, territory), each
+// category's three in the order they stand down the page.
+struct QMRCEvaluationFigures {
+    int64_t figure[4][3];
+};
+QMRCEvaluationFigures EvaluationPageFigures(const QMRCEvaluation& evaluation);
 // The rank level 0-5 of a share in percent (below 40 none; 80 and above the highest).
 int LevelOfShare(int64_t share);
 // A figure in eight places; "--------" for a figure that is not rated.

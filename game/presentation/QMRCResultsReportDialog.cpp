@@ -345,14 +345,12 @@ void QMRCResultsReportDialog::DrawEvaluationBackground() {
 
 void QMRCResultsReportDialog::DrawEvaluationItem(int category, int item) {
     const QMRCEvaluation& e = evaluation_;
-    const int64_t figures[4][3] = {{e.turnLimit, e.turnsPlayed, e.turnsLeft},
-                                   {e.fundsReceived, e.fundsSpent, e.balance},
-                                   {e.membersCommitted, e.membersLost, e.membersNow},
-                                   {e.buildings, e.buildingsNotHeld, e.buildingsHeld}};
+    const QMRCEvaluationFigures figures = EvaluationPageFigures(e);
     const int64_t shares[4] = {e.turnsShare, e.fundsShare, e.troopsShare, e.territoryShare};
     if (item < 3) {
         const int y = 126 + 100 * category + 20 * item;
-        WriteText(FormatEvaluationFigure(figures[category][item]), RECT{152, y, 232, y + 16}, DT_LEFT, kFont16);
+        WriteText(FormatEvaluationFigure(figures.figure[category][item]), RECT{152, y, 232, y + 16}, DT_LEFT,
+                  kFont16);
     } else if (item == 3 && EvaluationIconLevel(shares[category]) >= 0) {
         const int level = EvaluationIconLevel(shares[category]);
         const RECT cell = {0, 64 * level, 64, 64 * level + 64};

@@ -153,6 +153,41 @@ TEST_F(CustomColorTest, CancelAndClosingLeaveTheTableAndWriteNothing) {
     }
 }
 
+// A right click on the dialog or on one of its buttons cancels it as the close box does; one
+// into the hue field opens the field's menu (to paste a number) and keeps the hue typed.
+TEST_F(CustomColorTest, ARightClickCancelsExceptIntoTheHueField) {
+    const std::string before = TableImage();
+    const struct {
+        const char* where;
+        int control;  // 0: the dialog's own surface
+        bool stays;
+    } cases[] = {{"hue field", C::HueField, true}, {"reset button", C::ResetButton, false}, {"dialog", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        int ended = -1;
+        bool visible = false;
+        std::string hue;
+        const int result = Run([&](HWND d, C& dialog) {
+            driver::Type(d, C::HueField, "77");
+            driver::Click(d, C::ApplyButton);
+            dialog.result = 5;  // not ended yet
+            if (c.control)
+                driver::RightClickWithTheMouse(d, GetDlgItem(d, c.control), POINT{4, 4});
+            else
+                driver::RightClickWithTheMouse(d, d, POINT{100, 228});  // below the tabs
+            ended = dialog.result;
+            visible = IsWindowVisible(d) != FALSE;
+            hue = driver::Text(d, C::HueField);
+            if (visible) driver::Click(d, C::CancelButton);
+        });
+        EXPECT_EQ(c.stays, visible);
+        EXPECT_EQ(c.stays ? 5 : 0, ended);
+        if (c.stays) EXPECT_EQ("77", hue);
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(before, TableImage());
+    }
+}
+
 TEST_F(CustomColorTest, TypedHuesAreBoundedAndTheFieldShowsTheBound) {
     const struct {
         const char* typed;

@@ -153,6 +153,44 @@ TEST_F(RuleSettingTest, EveryWayOfCancellingEndsTheDialog) {
     }
 }
 
+// A right click into the name field opens the field's own menu (to paste a name): the dialog
+// stays with the name typed. A right click on another control still
+// cancels it, as the close box does.
+TEST_F(RuleSettingTest, ARightClickIntoTheNameKeepsTheDialogAndOnAButtonCancelsIt) {
+    const struct {
+        const char* where;
+        int control;
+        bool stays;
+    } cases[] = {{"name field", D::NameEdit, true}, {"OK button", D::OkButton, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const RuleSetRecord source = state->GetRuleSet(5);
+        D dialog(nullptr, *state, source, RuleDialogMode::Edit);
+        bool visible = false;
+        int ended = -1;
+        std::string typed;
+        prompts.Push([&](const swCPromptRequest& request) {
+            const HWND d = request.dialog;
+            driver::Type(d, D::NameEdit, "Changed");
+            dialog.result = 5;  // not ended yet
+            driver::RightClickWithTheMouse(d, GetDlgItem(d, c.control), POINT{4, 4});
+            visible = IsWindowVisible(d) != FALSE;
+            ended = dialog.result;
+            typed = driver::Text(d, D::NameEdit);
+            if (!visible) return 0;
+            driver::Click(d, D::OkButton);
+            return 1;
+        });
+        ASSERT_TRUE(dialog.ShowModal());
+        EXPECT_EQ(c.stays, visible);
+        EXPECT_EQ(c.stays ? 5 : 0, ended);
+        if (!c.stays) continue;
+        EXPECT_EQ("Changed", typed);
+        EXPECT_EQ(1, dialog.result);
+        EXPECT_EQ("Changed", dialog.Working().name);
+    }
+}
+
 // Shift-JIS bytes: 0x81 0x40 is the full-width blank; 0x81 0x40 inside a character
 // (0x88 0x81 then 0x40) is not.
 TEST(RuleName, TrailingBlanksGoAndDoubleByteCharactersStayWhole) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "dialog_driver.h"
 #include "game/dialogs/QMRCVictoryConditionDialog.h"
@@ -94,6 +95,59 @@ TEST_F(VictoryConditionsTest, ReturnAndEscapeLeaveTheDialogOpenWithItsConditions
     ASSERT_TRUE(Run(false));
     EXPECT_EQ(1, state->GetCountry(0).turnLimitOutcome);
     EXPECT_EQ(2, state->GetCountry(1).turnLimitOutcome);
+}
+
+// A right click into the percentage box opens the box's own menu (to paste a number): the
+// dialog stays, with the number typed and what was set for the other countries. A right click
+// on another control or on the dialog itself still cancels it, as the close box does.
+TEST_F(VictoryConditionsTest, ARightClickIntoThePercentageKeepsTheDialogAndElsewhereCancelsIt) {
+    const struct {
+        const char* where;
+        int control;  // 0: the dialog's own surface
+        bool stays;
+    } cases[] = {{"percentage box", V::TransportPercent, true},
+                 {"turn-over radio", V::TurnOverVictory, false},
+                 {"dialog", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        CountryRecord before[CountryCount];
+        std::copy(state->countries, state->countries + CountryCount, before);
+        // RED's turn-over result is changed to one it does not have yet.
+        const bool toDraw = before[1].turnLimitOutcome == 2;
+        bool visible = false;
+        int result = -1;
+        std::string typed;
+        prompts.Push([&](const swCPromptRequest& request) {
+            HWND d = request.dialog;
+            auto* dialog = dynamic_cast<V*>(swCWindow::FromHandle(d));
+            driver::SelectTab(d, V::Tabs, 1);  // RED
+            driver::Click(d, toDraw ? V::TurnOverDraw : V::TurnOverDefeat);
+            driver::SelectTab(d, V::Tabs, 0);  // BLUE
+            if (!driver::Checked(d, V::TransportCheck)) driver::Click(d, V::TransportCheck);
+            driver::Type(d, V::TransportPercent, "40");
+            dialog->result = 5;
+            if (c.control)
+                driver::RightClickWithTheMouse(d, GetDlgItem(d, c.control), POINT{4, 4});
+            else
+                driver::RightClickWithTheMouse(d, d, POINT{50, 260});  // left of the buttons
+            visible = IsWindowVisible(d) != FALSE;
+            result = dialog->result;
+            typed = driver::Text(d, V::TransportPercent);
+            if (!visible) return 0;
+            driver::Click(d, V::OkButton);
+            return 1;
+        });
+        EXPECT_EQ(c.stays, Run(false));
+        EXPECT_EQ(c.stays, visible);
+        EXPECT_EQ(c.stays ? 5 : 0, result);
+        if (c.stays) {
+            EXPECT_EQ("40", typed);
+            EXPECT_EQ(40, state->GetCountry(0).transportPercent);
+            EXPECT_EQ(toDraw ? 0 : 2, state->GetCountry(1).turnLimitOutcome);
+        } else {
+            EXPECT_EQ(0, std::memcmp(before, state->countries, sizeof before));  // nothing kept
+        }
+    }
 }
 
 // The "%以上" label stands clear of the percentage box, whose sunken edge would cover its "%".

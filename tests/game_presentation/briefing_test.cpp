@@ -236,6 +236,34 @@ TEST_F(BriefingDialogTest, FinishStartsTheGameAndBackFromTheStartGoesBack) {
     }
 }
 
+// Escape is none of the briefing's commands: before play it would go back to the choice of
+// game and drop the map settings changed on the last page. Enter starts the game before play
+// and does nothing on the order sheet; the close box and a right click still decline.
+TEST_F(BriefingDialogTest, EscapeLeavesTheBriefingOpenAndEnterStartsOnlyBeforePlay) {
+    for (bool review : {false, true}) {
+        SCOPED_TRACE(review);
+        FakeBriefingHost host;
+        QMRCBriefingDialog briefing(nullptr, host, MakeHeader(1, 1), {}, 3, review, false);
+        int afterEscape = -1, afterEnter = -1;
+        prompts.Push([&](const swCPromptRequest& p) {
+            HWND d = p.dialog;
+            while (Shown(d, BriefingNext)) Click(d, BriefingNext);
+            Click(d, BriefingMapSettings);
+            briefing.result = 5;  // not ended yet
+            SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            afterEscape = briefing.result;
+            SendMessageA(d, WM_COMMAND, IDOK, 0);
+            afterEnter = briefing.result;
+            if (review) SendMessageA(d, WM_RBUTTONUP, 0, 0);
+            return briefing.result;
+        });
+        briefing.ShowModal();
+        EXPECT_EQ(5, afterEscape);
+        EXPECT_EQ(review ? 5 : 1, afterEnter);
+        EXPECT_EQ(review ? 0 : 1, briefing.result);
+    }
+}
+
 // Before play the last page offers the map's settings beside the finish button; the order
 // sheet during play and a program that offers none never show it.
 TEST_F(BriefingDialogTest, TheMapSettingsAreOfferedBesideFinishBeforePlay) {

@@ -113,7 +113,7 @@ TEST(Evaluation, AWonGameIsRatedInFourCategories) {
     EXPECT_EQ(60, e.turnsShare);   // level 3
     EXPECT_EQ(6000, e.balance);
     EXPECT_EQ(60, e.fundsShare);   // level 3
-    EXPECT_EQ(200, e.membersCommitted);
+    EXPECT_EQ(200, e.membersAtStart);
     EXPECT_EQ(50, e.membersLost);
     EXPECT_EQ(150, e.membersNow);
     EXPECT_EQ(75, e.troopsShare);  // level 4
@@ -136,7 +136,7 @@ TEST(Evaluation, EdgesOfTheShares) {
     EXPECT_EQ(20, e.turnsPlayed);
     EXPECT_EQ(0, e.turnsShare);
     EXPECT_EQ(100, e.fundsShare);
-    EXPECT_EQ(30, e.membersCommitted);
+    EXPECT_EQ(10, e.membersAtStart);
     EXPECT_EQ(0, e.membersLost);
     EXPECT_EQ(300, e.troopsShare);  // grown beyond the start: the highest rank
     EXPECT_EQ(5, LevelOfShare(e.troopsShare));
@@ -147,8 +147,8 @@ TEST(Evaluation, EdgesOfTheShares) {
 }
 
 // The figures each read what the game kept: the turns against the limit as given (a limit of
-// 0 plays no turns), the members committed, lost and now, which always add up (those
-// delivered to their goals count as alive), the troops share of those now against those at
+// 0 plays no turns), the members at the start, and those lost and now, which add up to those
+// committed (those delivered to their goals count as alive), the troops share of those now against those at
 // the start of play (troops produced or arrived since do not lower it), and which rank icons
 // are drawn (only a share of exactly -1 has none).
 TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
@@ -189,10 +189,10 @@ TEST(Evaluation, FiguresOfTurnsTroopsAndIcons) {
         EXPECT_EQ(c.played, e.turnsPlayed);
         EXPECT_EQ(c.left, e.turnsLeft);
         EXPECT_EQ(c.turnsShare, e.turnsShare);
-        EXPECT_EQ(c.committed, e.membersCommitted);
+        EXPECT_EQ(c.start, e.membersAtStart);
         EXPECT_EQ(c.lost, e.membersLost);
         EXPECT_EQ(c.membersNow, e.membersNow);
-        EXPECT_EQ(e.membersCommitted, e.membersLost + e.membersNow) << "the troops add up";
+        EXPECT_EQ(c.committed, e.membersLost + e.membersNow) << "what was committed is lost or in hand";
         EXPECT_EQ(c.troopsShare, e.troopsShare);
         EXPECT_EQ(c.fundsIcon, EvaluationIconLevel(e.fundsShare));
         EXPECT_EQ(-1, EvaluationIconLevel(ComputeEvaluation(in, false).fundsShare)) << "not rated: no icon";

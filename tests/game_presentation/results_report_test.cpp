@@ -85,7 +85,8 @@ protected:
 };
 
 // The evaluation's troops are rated against the members the country began play with: troops
-// produced since count among those now, but not among those it started with.
+// produced since count among those now, but not among those it started with. The page shows
+// that base as the troops' first figure, then the losses and those now.
 TEST_F(ResultsReportTest, TheTroopsShareIsAgainstTheMembersAtTheStartOfPlay) {
     CountryRecord& blue = state->GetCountry(0);
     const int onMap = state->mapContents.troops.CountSideMembers(0);
@@ -97,7 +98,10 @@ TEST_F(ResultsReportTest, TheTroopsShareIsAgainstTheMembersAtTheStartOfPlay) {
     const QMRCEvaluation e = ComputeEvaluation(in, true);
     EXPECT_EQ(onMap + 50, e.membersNow);
     EXPECT_EQ(100, e.troopsShare);
-    EXPECT_EQ(onMap + 90, e.membersCommitted);
+    const QMRCEvaluationFigures page = EvaluationPageFigures(e);
+    EXPECT_EQ(onMap + 50, page.figure[2][0]) << "the members at the start, the share's base";
+    EXPECT_EQ(40, page.figure[2][1]) << "the produced members lost again";
+    EXPECT_EQ(onMap + 50, page.figure[2][2]) << "the members now";
 }
 
 // The graphs offer a toggle, and draw a line, for each country still in the game: one that
