@@ -387,4 +387,34 @@ TEST_F(CommandAvailability, ArmsAreExchangedOnlyAtADepotThatWouldRearm) {
     }
 }
 
+// A troop that counts for a victory condition, or a transport troop, keeps its record whole:
+// merged into another its goal would go with its record, split off it would be doubled.
+TEST_F(CommandAvailability, TroopsThatCountForVictoryNeitherMergeNorSplit) {
+    struct Case {
+        const char* name;
+        uint8_t condition;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"plain troop", 0x00, true},
+        {"destruction goal (bit 0)", 0x01, false},
+        {"transport troop (bit 1)", 0x02, false},
+        {"further goal (bit 2)", 0x04, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        QMRCCommandAvailability check{v->values, kPhaseAction};
+        v->game.rules.Set(RuleSwitchId::Merge, 1);
+        v->game.rules.Set(RuleSwitchId::Split, 1);
+        v->game.countries[0].troopLimit = 50;
+        v->game.actingMovePoints = 6;
+        v->game.troopsMerge = true;
+        const int t = v->Add(0, kInfantry, 2, 2, 6);
+        v->Add(0, kInfantry, 3, 2, 4);  // the partner east of it, with room for more
+        v->T(0, t).condition = c.condition;
+        EXPECT_EQ(c.offered, check.CanDoCommand(0, t, 2, 2, kCommandMerge, false)) << c.name;
+        EXPECT_EQ(c.offered, check.CanDoCommand(0, t, 2, 2, kCommandSplit, false)) << c.name;
+    }
+}
+
 }  // namespace

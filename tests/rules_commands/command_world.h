@@ -53,6 +53,8 @@ public:
     bool seeAll = true;
     bool mainWindowShown = true;
     int torpedoCost = -1;
+    int actingMovePoints = 0;  // the acting range's move points, as a selection leaves them
+    bool troopsMerge = false;  // whether two troops may merge, as the supply rules answer
     std::vector<std::pair<int, int>> ecmMarked;  // (country, column * 256 + row)
     bool hasCapital = false;
     int capitalColumn = 0, capitalRow = 0;
@@ -113,6 +115,8 @@ public:
         return false;
     }
     int GetTorpedoPathCost(int, int, int, int, int, int, int) const override { return torpedoCost; }
+    int GetActingMovePoints() const override { return actingMovePoints; }
+    bool CanMergeTroops(int, int, int, int) const override { return troopsMerge; }
     bool GetCapitalHex(int, int& column, int& row) const override {
         column = capitalColumn;
         row = capitalRow;

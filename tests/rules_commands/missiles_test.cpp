@@ -61,6 +61,47 @@ TEST_F(Missiles, InTheMissilePhaseAMissileFliesTurnAfterTurn) {
     EXPECT_LT(w->T(1, target).SumMemberStrength(), 100);
 }
 
+// A missile's flight is shown as a troop's walk is: through the viewing country's eyes, every
+// step after the start, so an enemy missile crossing unsearched land stays unseen there.
+TEST_F(Missiles, AFlightShowsOnlyTheStepsTheViewerSees) {
+    struct Case {
+        const char* name;
+        std::vector<int> hidden;  // columns of row 1 where the viewer sees nothing
+        std::string animated;
+    };
+    const Case cases[] = {
+        {"all in sight", {}, "animate 2 2 "},
+        {"over unsearched land", {2, 3}, "animate - 0 "},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CommandWorld> v = MakeWorld();
+        TroopWeapon m = v->W(kMissile);
+        m.id = kBaseMissile;
+        m.modes[0].move = 2;
+        m.modes[0].fuel = 10;
+        v->game.weapons[kBaseMissile] = m;
+        v->game.weaponLayer[kBaseMissile] = m.altitude;
+        v->game.rules.Set(RuleSwitchId::MissilePhase, 1);
+        const int b = v->AddBuilding(1, 1, kPlain, 0);
+        v->map.buildings[b].weapon = kBaseMissile + 1;
+        v->map.buildings[b].missileStock = 3;
+        v->missiles.SelectMissileBase(b);
+        v->Add(1, kTank, 6, 1);
+        const int missile = v->missiles.LaunchMissileFromBuilding(6, 1);
+        ASSERT_GE(missile, 0);
+        v->game.phase = kPhaseMissile;
+        v->game.viewer = 1;
+        for (int column : c.hidden) v->game.hiddenHexes.insert({column, 1});
+        v->game.shown.clear();
+        v->missiles.FlyMissile(0, missile);  // (1, 1) to (3, 1)
+        ASSERT_EQ(3, v->T(100, missile).column) << c.name;
+        std::string animated;
+        for (const std::string& line : v->game.shown)
+            if (line.rfind("animate", 0) == 0) animated += line.substr(0, line.find("sound"));
+        EXPECT_EQ(c.animated, animated) << c.name;
+    }
+}
+
 TEST_F(Missiles, AMissileWithoutAWayVanishesWhenItsFuelRunsOut) {
     w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
     Base(1, 1, 0);

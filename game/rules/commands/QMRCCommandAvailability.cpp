@@ -7,7 +7,9 @@ namespace {
 const int kMineFatigue = 45;
 const int kLandFlagPillbox = 0x40;
 const int kIndependentCarriedBy = 0x20 | 0x40 | 0x80;  // helicopter, VTOL, carrier aircraft
-const int kCarriesOthers = 0x07;                         // carry byte bits while it carries
+// Condition bits of a troop that counts for a victory condition or is a transport troop: its
+// record is its goal, so it is neither merged into another nor split.
+const uint8_t kVictoryConditionBits = 0x07;
 
 }  // namespace
 
@@ -156,7 +158,9 @@ bool QMRCCommandAvailability::CanDestroy(const CommandCheck& check) const {
 bool QMRCCommandAvailability::CanMerge(const CommandCheck& check) const {
     const int c = check.country, i = check.index, column = check.at.column, row = check.at.row;
     const TroopRecord* t = values_.Map().troops.GetTroop(c, i);
-    if (!t || t->HasFlag(TroopRecord::kCarries) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Merge)) return false;
+    if (!t || t->HasFlag(TroopRecord::kCarries) || (t->condition & kVictoryConditionBits) || Refused(c, i, column, row) ||
+        !values_.Rule(RuleSwitchId::Merge))
+        return false;
     std::vector<HexPos> list;
     return targets_.ListMergeHexes(list, c, i, column, row);
 }
@@ -167,7 +171,9 @@ bool QMRCCommandAvailability::CanSplit(const CommandCheck& check) const {
     TroopWeapon w;
     if (!values_.GetTroop(c, i, t, w) || Refused(c, i, column, row) || !values_.Rule(RuleSwitchId::Split)) return false;
     if (c < 8 && values_.Map().troops.CountTroops(c) >= values_.Host().Board().GetCountry(c).troopLimit) return false;
-    if (t->HasFlag(TroopRecord::kCarries) || w.membersPerTroop <= 1 || t->CountMembers() <= 1) return false;
+    if (t->HasFlag(TroopRecord::kCarries) || (t->condition & kVictoryConditionBits) || w.membersPerTroop <= 1 ||
+        t->CountMembers() <= 1)
+        return false;
     std::vector<HexPos> list;
     return targets_.ListSplitHexes(list, c, i, column, row);
 }

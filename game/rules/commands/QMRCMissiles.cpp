@@ -177,6 +177,8 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
     HexPos lastFree = start;
     int spent = 0;
     if (stop >= 0) {
+        // The flight is shown as a walk is: the steps the viewing country sees of the missile.
+        QMRCTroopMove walk(values_, state_, attack_, interception_);
         removal_.ClearHexSlotOf(code, index);
         missile->flags &= static_cast<uint16_t>(~(TroopRecord::kActed | TroopRecord::kHeld));
         std::vector<HexPos> walked{start};
@@ -189,11 +191,10 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             }
             missile->column = static_cast<uint8_t>(h.column);
             missile->row = static_cast<uint8_t>(h.row);
-            QMRCTroopMove probe(values_, state_, attack_, interception_);
-            if (values_.Rule(RuleSwitchId::Interception) && probe.IsInterceptionHex(h.column, h.row, code, index)) {
+            if (values_.Rule(RuleSwitchId::Interception) && walk.IsInterceptionHex(h.column, h.row, code, index)) {
                 std::vector<uint32_t> found;
                 if (interception_.FindInterceptors(code, index, found)) {
-                    host.Windows().AnimateMove(walked, weapon.moveSound + 2, kMarkMovingMissile, true);
+                    walk.AnimateMoveSteps(code, index, walked, kCommandNone);
                     walked.assign(1, h);
                     interception_.FightInterceptors(code, index, kCommandAttack, found);
                 }
@@ -207,7 +208,7 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
             }
         }
         if (!stopped) {
-            host.Windows().AnimateMove(walked, weapon.moveSound + 2, kMarkMovingMissile, true);
+            walk.AnimateMoveSteps(code, index, walked, kCommandNone);
             for (size_t i = 1; i < walked.size(); ++i) {
                 missile->column = static_cast<uint8_t>(walked[i].column);
                 missile->row = static_cast<uint8_t>(walked[i].row);

@@ -59,7 +59,11 @@ void QMRCTroopMove::ClearHexSlot(int code, int index) const { removal_.ClearHexS
 void QMRCTroopMove::Animate(const std::vector<HexPos>& walked) { AnimateMoveSteps(walked, walkKind_); }
 
 std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& walked, CommandKind kind) {
-    const int code = state_.actingCountry, index = state_.actingIndex;
+    return AnimateMoveSteps(state_.actingCountry, state_.actingIndex, walked, kind);
+}
+
+std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(int code, int index, const std::vector<HexPos>& walked,
+                                                    CommandKind kind) {
     QMRCCommandHost& host = values_.Host();
     const int mode = kind == kCommandRoad ? 0 : host.GetOption(kOptionTroopMoveAnim);
     const int viewer = host.Board().GetViewingCountry();
@@ -86,12 +90,14 @@ std::vector<HexPos> QMRCTroopMove::AnimateMoveSteps(const std::vector<HexPos>& w
     // Every shown step starts on the hex before it; only the thinned modes show the start.
     std::vector<HexPos> steps = shown;
     if (mode == 0 && !steps.empty()) steps.erase(steps.begin());
-    host.Windows().AnimateMove(steps, MoveSound(), MovingMark(), true);
+    host.Windows().AnimateMove(steps, MoveSound(code, index), MovingMark(), true);
     return shown;
 }
 
-int QMRCTroopMove::MoveSound() const {
-    TroopRecord* t = Acting();
+int QMRCTroopMove::MoveSound() const { return MoveSound(state_.actingCountry, state_.actingIndex); }
+
+int QMRCTroopMove::MoveSound(int code, int index) const {
+    const TroopRecord* t = values_.Map().troops.GetTroop(code, index);
     TroopWeapon weapon;
     return t && values_.Game().GetTroopWeapon(t->weaponId, weapon) ? weapon.moveSound + 2 : 0;
 }

@@ -82,6 +82,8 @@ public:
 
     // Thins the walked hexes to the steps the viewer may see and animates them.
     std::vector<HexPos> AnimateMoveSteps(const std::vector<HexPos>& walked, CommandKind kind);
+    // The same for a mover named by its code, which may be a missile in flight (100 + country).
+    std::vector<HexPos> AnimateMoveSteps(int code, int index, const std::vector<HexPos>& walked, CommandKind kind);
 
     // The walk's results, for the tests.
     const std::vector<HexPos>& LastWalk() const { return lastWalk_; }
@@ -89,6 +91,7 @@ public:
 private:
     // The weapon's move sound (a sound-effect slot) and the mark a mover wears on the map.
     int MoveSound() const;
+    int MoveSound(int code, int index) const;
     uint16_t MovingMark() const;
     void MarkActingTroop(const TroopRecord& troop, bool staying);
     // The route to the hex, each step with its cost: in the move selection's range when it was
