@@ -806,8 +806,8 @@ carrier_cargo_screens() {
 # reinforcement mode with the troop palette; a troop of the palette placed on open land for
 # turn 2 and another for turn 5 set with the palette's up arrow (e134); the troop list
 # opened and the turn-2 reinforcement picked in it: the palette shows turn 2 (e135).
-# PALETTE_X and PALETTE_Y move the palette's client area, TURN_ROW_Y the troop list's row of
-# the turn-2 reinforcement. SCREENS_EDITOR_ONLY=palette_turn runs only this part.
+# PALETTE_X and PALETTE_Y move the palette's client area, TURN_UP_X and TURN_UP_Y the turn's
+# up arrow in it, TURN_ROW_Y the troop list's row of the turn-2 reinforcement. SCREENS_EDITOR_ONLY=palette_turn runs only this part.
 palette_turn_screens() {
     px=${PALETTE_X:-8}
     py=${PALETTE_Y:-59}
@@ -823,14 +823,15 @@ palette_turn_screens() {
     hold_still 1
     at_palette 135 159                 # the first weapon of the list
     click "$land_x" "$land_y"          # a reinforcement for turn 2
-    for _ in 1 2 3; do at_palette 120 98; done   # the turn's up arrow: 2 to 5
+    for _ in 1 2 3; do at_palette "${TURN_UP_X:-98}" "${TURN_UP_Y:-99}"; done   # the turn's up arrow: 2 to 5
     click $((land_x - 128)) "$land_y"  # a reinforcement for turn 5, four hexes to the west
     xdotool mousemove 1200 1000; hold_still 1
     shot e134-palette-turn-5
     key alt+w b                        # the troop list of the first side
     hold_still 2
     shot e135a-troop-list-reinforcements
-    click 300 "${TURN_ROW_Y:-115}"     # the turn-2 reinforcement
+    click 300 "${TURN_ROW_Y:-330}"     # the turn-2 reinforcement (row 13)
+    rclick 300 300                     # a right click closes the troop list: the palette shows
     xdotool mousemove 1200 1000; hold_still 2
     shot e135-palette-after-turn-picked
     end_editor
