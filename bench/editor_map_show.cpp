@@ -108,8 +108,8 @@ void MakeScene(QMRMECDocument& doc, QMRCGameState& state) {
 }
 
 // The things that lie on a hex in layers: a river with a temporary bridge over it, mines that
-// some sides know of, the blue town holding an infantry troop, and two painted territories
-// with their border lines, shown as border-line mode shows them.
+// some sides know of, the blue town holding an infantry troop, a labelled hex under a tank, and
+// two painted territories with their border lines, shown as border-line mode shows them.
 void AddLayers(QMRMECDocument& doc) {
     const uint8_t westEast = (1 << kHexWest) | (1 << kHexEast);
     for (int col = 2; col <= 10; ++col) doc.CellA(col, 7)->river = westEast;
@@ -121,10 +121,12 @@ void AddLayers(QMRMECDocument& doc) {
     doc.tool.side = 0;
     doc.tool.weaponId = 371;
     doc.PlaceToolTroop(5, 12, true);
-    for (int row = 3; row <= 8; ++row)
-        for (int col = 13; col <= 19; ++col) {
-            doc.tool.borderOwner = col <= 16 ? 1 : 2;
-            doc.tool.borderKind = col <= 16 ? 3 : 1;
+    doc.SetLabel(7, 11, "丘", false);  // a labelled hex with a troop: the frame lies under it
+    doc.showTerrainLabels = 1, doc.showVictoryLabels = 1;
+    for (int row = 2; row <= 5; ++row)
+        for (int col = 9; col <= 12; ++col) {
+            doc.tool.borderOwner = col <= 10 ? 1 : 2;
+            doc.tool.borderKind = col <= 10 ? 3 : 1;
             doc.PlaceBorderLine(col, row);
         }
     for (int row = 0; row < doc.Height(); ++row)
@@ -174,7 +176,9 @@ int main(int argc, char** argv) {
     land->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgLandSelection, 0, 0); };
     troops->selectionChanged = [&] { PostMessageA(tools->hwnd, QMRMECToolWindow::ToolMsgTroopSelection, 0, 0); };
     if (scene == "pane") SetWindowPos(land->hwnd, HWND_TOP, 640, 420, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    if (scene == "layers") {
+    if (scene == "layers") {  // the map alone, so that every layer shows at 48 pixels too
+        ShowWindow(troops->hwnd, SW_HIDE);
+        ShowWindow(land->hwnd, SW_HIDE);
         AddLayers(doc);
         map->RedrawAll();
     }

@@ -76,14 +76,15 @@ int QMRCCampaignFileReader::GetMapLengthFromMemory(const void* image, size_t siz
     return BlockInside(e, size) ? e.elementSize : 0;
 }
 
-int QMRCCampaignFileReader::FindDamagedMap(const void* image, size_t size) {
+std::vector<int> QMRCCampaignFileReader::FindDamagedMaps(const void* image, size_t size) {
+    std::vector<int> damaged;
     CampaignFileHeader header;
-    if (!image || !ReadHeader(static_cast<const uint8_t*>(image), size, header)) return -1;
+    if (!image || !ReadHeader(static_cast<const uint8_t*>(image), size, header)) return damaged;
     for (int i = 0; i < kMaps; ++i) {
         const ScenarioDirectoryRecord& e = header.entries[1 + i];
-        if (e.elementSize != 0 && !BlockInside(e, size)) return i;
+        if (e.elementSize != 0 && !BlockInside(e, size)) damaged.push_back(i);
     }
-    return -1;
+    return damaged;
 }
 
 const char* QMRCCampaignFileReader::FileFault(const void* image, size_t size) {

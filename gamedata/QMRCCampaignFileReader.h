@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "gamedata/CampaignFileFormat.h"
 
@@ -23,11 +24,11 @@ public:
     // Byte length of embedded map i (0 when the slot is empty or the file unreadable).
     static int GetMapLength(const char* path, int map);
     static int GetMapLengthFromMemory(const void* image, size_t size, int map);
-    // The first map slot whose directory entry names bytes outside the image (a file cut
-    // short, an offset or a size past its end), or -1 when every slot is whole or empty.
-    static int FindDamagedMap(const void* image, size_t size);
+    // The map slots whose directory entries name bytes outside the image (a file cut short,
+    // an offset or a size past its end), in slot order; empty when every slot is whole or empty.
+    static std::vector<int> FindDamagedMaps(const void* image, size_t size);
     // What is wrong with the file's header or its campaign record, in the user's words, or
-    // null when both are whole (the maps are FindDamagedMap's).
+    // null when both are whole (the maps are FindDamagedMaps').
     static const char* FileFault(const void* image, size_t size);
 
 private:

@@ -38,7 +38,7 @@ done
 # Every section, the longest first (so that the lanes end at about the same time).
 all_sections="main_game_screens editor_screens editor_files_and_tables_screens command_windows_turn_ten_screens campaign_deploy_screens
 pact_command_screens victory_edit_screens editor_lists_screens editor_tool_window_screens
-editor_strokes_and_game_windows_screens editor_palettes_and_views_screens
+editor_strokes_and_game_windows_screens editor_palettes_and_views_screens editor_map_screens editor_palette_turn_screens
 results_screens results_viewer_screens map_setting_list_screens setup_dialog_screens map_window_screens
 status_graph_surrender_screens command_window_click_screens game_menu_and_history_screens start_mode_screens
 quick_info_screens civilian_members_screens zone_overlay_screens detail_windows_screens battle_screens
@@ -2781,14 +2781,20 @@ detail_classes_screens() {
 # movement range shown after a real click on it (map_<cell>_<day|night>.png).
 map_cell_screens() { "$root/tools/screens_map.sh" "$build" "$out"; }
 # The editor: its windows, dialogs and lists, driven the same way (e<number>-<what>.png).
-# The editor's parts in five sections, so that they run side by side like the game's.
+# The editor's parts in several sections, so that they run side by side like the game's.
 editor_part_screens() { SCREENS_EDITOR_ONLY="$1" "$root/tools/screens_editor.sh" "$build" "$out"; }
 editor_screens() { editor_part_screens base; }
 editor_files_and_tables_screens() { editor_part_screens files_and_tables; }
 editor_lists_screens() { editor_part_screens "lists auto_move"; }
 editor_tool_window_screens() { editor_part_screens "menus_follow hex_pane carrier_cargo"; }
+editor_palette_turn_screens() { editor_part_screens palette_turn; }
 editor_strokes_and_game_windows_screens() { editor_part_screens "painted game_windows"; }
 editor_palettes_and_views_screens() { editor_part_screens "palettes views"; }
+# The editor's map window in its bench viewer: pen strokes at each cell size, the layers of a
+# hex (a temporary bridge over a river, known mines, a town holding troops, labels, painted
+# territories with their borders) at 16, 32 and 48 pixels, the build-count window after a pen
+# stroke, and the cell popups (editor_map_*.png).
+editor_map_screens() { "$root/tools/screens_editor_map.sh" "$build" "$out"; }
 
 # The lane's sections, one after another (each a function above).
 for part in $SCREENS_ONLY; do "$part"; done

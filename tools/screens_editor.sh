@@ -124,7 +124,7 @@ end_editor() {
 # change and the floating windows, hex_pane the tool window's hex pane and the territory tints,
 # painted the pen strokes of terrain at each zoom, menus_follow the tool window after the menus,
 # the frame resized and the label popup, carrier_cargo a carrier's carried troops reached by a
-# right click. (tools/screens.sh runs them as several sections side by side.)
+# right click, palette_turn the troop palette after a turn is picked in the troop list. (tools/screens.sh runs them as several sections side by side.)
 editor_part() {
     [ -z "${SCREENS_EDITOR_ONLY:-}" ] && return 0
     case " $SCREENS_EDITOR_ONLY " in *" $1 "*) return 0 ;; esac
@@ -802,11 +802,47 @@ carrier_cargo_screens() {
     end_editor
     echo "screens_editor: a carrier's carried troops done"
 }
+# The troop palette follows the turn picked in the troop list: the first bundled scenario in
+# reinforcement mode with the troop palette; a troop of the palette placed on open land for
+# turn 2 and another for turn 5 set with the palette's up arrow (e134); the troop list
+# opened and the turn-2 reinforcement picked in it: the palette shows turn 2 (e135).
+# PALETTE_X and PALETTE_Y move the palette's client area, TURN_UP_X and TURN_UP_Y the turn's
+# up arrow in it, TURN_ROW_Y the troop list's row of the turn-2 reinforcement. SCREENS_EDITOR_ONLY=palette_turn runs only this part.
+palette_turn_screens() {
+    px=${PALETTE_X:-8}
+    py=${PALETTE_Y:-59}
+    at_palette() { click $((px + $1)) $((py + $2)); }
+    land_x=${CARGO_X:-868} land_y=${CARGO_Y:-896}
+    printf '[Environment]\r\nSimpleMode=0\r\nMapPath=%s\r\n' "$("$build/wine-run.sh" winepath -w "$game/map" 2>/dev/null | tr -d '\r')" >"$ini"
+    start_editor editor16
+    hold_still 2
+    open_first_scenario
+    xdotool mousemove 640 10 click 1; hold_still 2  # the main window takes the keys
+    key alt+e c                        # reinforcement mode
+    key alt+w t                        # the troop palette, at the client area's top left
+    hold_still 1
+    at_palette 135 159                 # the first weapon of the list
+    click "$land_x" "$land_y"          # a reinforcement for turn 2
+    for _ in 1 2 3; do at_palette "${TURN_UP_X:-98}" "${TURN_UP_Y:-99}"; done   # the turn's up arrow: 2 to 5
+    click $((land_x - 128)) "$land_y"  # a reinforcement for turn 5, four hexes to the west
+    xdotool mousemove 1200 1000; hold_still 1
+    shot e134-palette-turn-5
+    key alt+w b                        # the troop list of the first side
+    hold_still 2
+    shot e135a-troop-list-reinforcements
+    click 300 "${TURN_ROW_Y:-330}"     # the turn-2 reinforcement (row 13)
+    rclick 300 300                     # a right click closes the troop list: the palette shows
+    xdotool mousemove 1200 1000; hold_still 2
+    shot e135-palette-after-turn-picked
+    end_editor
+    echo "screens_editor: the palette's turn after the troop list done"
+}
 # The floating windows run inside files_and_tables, and alone when named.
 if [ -n "${SCREENS_EDITOR_ONLY:-}" ] && ! editor_part files_and_tables && editor_part floating; then floating_window_screens; fi
 if editor_part menus_follow; then tool_menu_screens; fi
 if editor_part hex_pane; then hex_pane_screens; fi
 if editor_part carrier_cargo; then carrier_cargo_screens; fi
+if editor_part palette_turn; then palette_turn_screens; fi
 if editor_part painted; then painted_stroke_screens; fi
 if editor_part game_windows; then editor_game_window_screens; fi
 if editor_part palettes; then . "$root/tools/screens_editor_palettes.sh"; fi

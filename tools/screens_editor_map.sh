@@ -5,17 +5,12 @@
 # window with the border-line and mine palettes, the tool window's hex pane, and the
 # territory tints of border-line mode, the layers of a hex at each cell size, and the
 # build-count window after a pen stroke.
-# Writes build/screens/editor_map_*.png.
-# Usage: tools/screens_editor_map.sh [build folder]   (run inside an X display, e.g. xvfb-run)
+# Writes editor_map_*.png. EDITOR_MAP_RUNS="layers buildcount" runs only the runs named (of
+# painted, property, layers, buildcount, windows, pane, popups).
+# Usage: tools/screens_editor_map.sh [build folder] [screenshot folder]
+#        (defaults: build, and <build folder>/screens; tools/screens.sh runs it as editor_map_screens)
 set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-build=$(cd "$build" && pwd)
-out="$build/screens"
-mkdir -p "$out"
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
-fi
+. "$(dirname "$0")/screens_bench_start.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 waits_name=screens_editor_map
@@ -49,7 +44,9 @@ shot() {
     grab shot "$out/$1.png" 1024x768+0+0
     echo "$out/$1.png"
 }
+runs() { case " ${EDITOR_MAP_RUNS:-$1} " in *" $1 "*) return 0 ;; esac; return 1; }
 
+if runs painted; then
 for zoom in 1 2 0; do
     cell=$((16 + 16 * zoom))
     start map "$zoom"
@@ -73,13 +70,17 @@ for zoom in 1 2 0; do
     shot "editor_map_painted_$cell"
     stop
 done
+fi
 
+if runs property; then
 start property 1
 shot editor_map_troop_property
 stop
+fi
 
 # The layers of a hex at each cell size: a temporary bridge over a river, mines that some
 # sides know of, a town holding troops, labels, and painted territories with their borders.
+if runs layers; then
 for zoom in 0 1 2; do
     start layers "$zoom"
     xdotool mousemove 1010 750
@@ -87,8 +88,10 @@ for zoom in 0 1 2; do
     shot "editor_map_layers_$((16 + 16 * zoom))"
     stop
 done
+fi
 
 # The build-count window after a pen stroke of blue towns: its figures follow each town.
+if runs buildcount; then
 start buildcount 1
 set -- $stroke
 xdotool mousemove "$1" "$2" mousedown 1
@@ -103,12 +106,16 @@ xdotool mousemove 1010 750
 hold_still 2
 shot editor_map_build_count_painted
 stop
+fi
 
+if runs windows; then
 start windows 1
 shot editor_map_windows
 stop
+fi
 
 # The tool window's hex pane opened by its button, describing the hex under the mouse.
+if runs pane; then
 start pane 1
 set -- $(grep -m1 '^pane ' "$log" | tr -d '\r' | cut -d' ' -f2-)
 xdotool mousemove "$1" "$2" click 1
@@ -119,6 +126,7 @@ xdotool mousemove $(( $3 + 2 )) "$4"
 hold_still 2
 shot editor_map_tool_pane
 stop
+fi
 
 # Cell popups reached by right clicks: the building's missile settings (terrain mode), the
 # mine and the border line (their modes), each with the headquarters overview beside the map.
@@ -135,6 +143,8 @@ popup_shot() {
     shot "editor_map_$4"
     stop
 }
+if runs popups; then
 popup_shot building missile_dialog
 popup_shot mine mine_dialog
 popup_shot border border_dialog
+fi

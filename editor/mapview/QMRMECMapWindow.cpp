@@ -24,12 +24,13 @@ const DWORD kPopupClickGuard = 200;  // milliseconds after a popup menu closed
 const int kFlashBit = 0x0008;
 
 // Effect sheet cells the editor's own layers use.
-const int kLabelFrameColumn = 8;   // yellow outline
 const int kAreaColumn = 7;         // violet screen
 const int kReachColumn = 0;        // the game's movement-range tint: a quarter of the pixels white
-// The editor's own sheet: territory tint rows 0-7 for the sides, 8 neutral; the mine marks
-// from the row below them.
+// The editor's own sheet: territory tint rows 0-7 for the sides, 8 neutral, in column 0; the
+// hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
 const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
+const int kHexMarksLeft = 1, kHexMarkColumns = 4;
+const int kLabelFrameMark = 1;  // the hex-mark cell that frames a labelled hex
 }  // namespace
 
 QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
@@ -57,12 +58,14 @@ QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
 
 // The editor's own sheet, made from its pictures for the zoom: the territory tints of
 // border-line mode (ecmcc*.bmp turned to each side's hue, greyed for neutral) one hex a row
-// in column 0, and below them the marks of the sides that know of a mine (minecntry.bmp, one
-// side a 5-pixel row). A picture that cannot be read leaves its part empty: the map is still
+// in column 0, the editor's hex marks (markhex_*.bmp, untinted) beside the first of them, and
+// below the tints the marks of the sides that know of a mine (minecntry.bmp, one side a
+// 5-pixel row). A picture that cannot be read leaves its part empty: the map is still
 // drawn.
 void QMRMECMapWindow::LoadOwnSheet() {
     const int c = view_.Cell();
-    const int width = std::max(c, kMineMarkSheetWidth), height = kMineMarksTop * c + 5 * QMRMECDocument::kCountries;
+    const int width = std::max((kHexMarksLeft + kHexMarkColumns) * c, kMineMarkSheetWidth);
+    const int height = kMineMarksTop * c + 5 * QMRMECDocument::kCountries;
     HDC screen = GetDC(nullptr);
     swCBitmap sheet(screen, width, height);
     ReleaseDC(nullptr, screen);
@@ -77,13 +80,14 @@ void QMRMECMapWindow::LoadOwnSheet() {
         DeleteDC(dc);
     }
     const QMRCCustomColorTable* colours = master_.GetCustomColors();
+    const int kUntinted = -2;
     auto load = [&](const char* name, int side, const RECT& part, int x, int y) {
         std::string path;
         QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
         try {
-            const bool greyed = side < 0;
-            swCColorFilter picture(greyed ? 0 : colours ? colours->GetEntry(side + 4)[0] : 0, 0, 0,
-                                   greyed ? swCColorFilter::Desaturate : swCColorFilter::RotateHueKeyed);
+            const bool greyed = side == -1;
+            const int hue = side >= 0 && colours ? colours->GetEntry(side + 4)[0] : 0;  // 0 turns nothing
+            swCColorFilter picture(hue, 0, 0, greyed ? swCColorFilter::Desaturate : swCColorFilter::RotateHueKeyed);
             picture.LoadFile(path.c_str(), 0);
             sheet.BlitFrom(x, y, picture.Handle(), part);
         } catch (const swCError&) {  // a missing picture: that part of the map is not marked
@@ -93,6 +97,9 @@ void QMRMECMapWindow::LoadOwnSheet() {
     std::snprintf(tint, sizeof tint, "ecmcc%d.bmp", c);
     for (int row = 0; row < kTerritoryRows; ++row)
         load(tint, row < QMRMECDocument::kCountries ? row : -1, RECT{0, 0, c, c}, 0, row * c);
+    char marks[20];
+    std::snprintf(marks, sizeof marks, "markhex_%d.bmp", c);
+    load(marks, kUntinted, RECT{0, 0, kHexMarkColumns * c, c}, kHexMarksLeft * c, 0);
     for (int side = 0; side < QMRMECDocument::kCountries; ++side)
         load("minecntry.bmp", side, RECT{0, 0, kMineMarkSheetWidth, 5}, 0, kMineMarksTop * c + 5 * side);
     view_.SetProgramSheet(sheet.Handle(), width, height);
@@ -101,7 +108,8 @@ void QMRMECMapWindow::LoadOwnSheet() {
 void QMRMECMapWindow::CreateSurface(int width, int height) {
     view_.Settings().zoom = doc_.zoom;
     view_.Settings().labelShadow = RGB(32, 16, 32);
-    view_.CreateDevice(this, width, height);
+    SetLabelFont();
+    view_.CreateDevice(this, width, height, QMRMECDocument::ReadViewSettings());
     view_.LoadTileSets(false, true);
     LoadOwnSheet();
     hasSurface_ = true;
@@ -111,6 +119,12 @@ void QMRMECMapWindow::CreateSurface(int width, int height) {
     POINT corner = {0, 0};
     ClientToScreen(hwnd, &corner);
     view_.SetScreenPosition(corner.x, corner.y);
+}
+
+// Labels are written in the document's font of the zoom, whatever the game's label sizes.
+void QMRMECMapWindow::SetLabelFont() {
+    view_.Settings().labelFont = doc_.GetZoomFont();
+    view_.Settings().labelHeight = doc_.GetUnitIconHeight();
 }
 
 void QMRMECMapWindow::MoveTo(const RECT& area) {
@@ -263,6 +277,7 @@ void QMRMECMapWindow::ReloadSets() {
         doc_.Master().options.showUnitIcon = doc_.showUnitIcon != 0;
         image_.UpdateShownCountries();
         view_.ReloadForZoom(doc_.zoom);
+        SetLabelFont();
         view_.LoadTileSets(false, true);
         LoadOwnSheet();
     }
@@ -383,7 +398,7 @@ void QMRMECMapWindow::DrawBelowTroops(QMRCMapView& view, int column, int row, in
         framed = objective ? doc_.showVictoryLabels : doc_.showTerrainLabels;
     }
     if (framed || ShowsEvacuationTarget(column, row) || ShowsConditionTroop(column, row))
-        view.DrawSheetCell(x, y, kSlotEffects, kLabelFrameColumn, 0);
+        view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kLabelFrameMark, 0);
 }
 
 // Above the hex marks: the reach of an auto-move route being laid (tinted as the game tints a

@@ -86,6 +86,7 @@ public:
     void ReloadSets();
     // The editor's own pictures for the zoom: territory tints and the mine-knowledge marks.
     void LoadOwnSheet();
+    void SetLabelFont();
     void RedrawAll();          // every hex taken afresh from the document and drawn
     void RedrawDirtyCells();   // the hexes the last edit changed
     void RedrawRow(int row);

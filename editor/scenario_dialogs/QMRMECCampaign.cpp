@@ -37,26 +37,29 @@ QMRMECCampaign::QMRMECCampaign() {
     record.userSide = kNoUserSide;
 }
 
-bool QMRMECCampaign::Open(const char* path, std::string* refusal) {
+bool QMRMECCampaign::Open(const char* path, std::string* refusal, std::string* notice) {
     // Every refusal names the file on its first line and says below what is wrong with it.
     auto refuse = [&](const char* text) {
         if (refusal) *refusal = LoadRefusalText(path, text);
         return false;
     };
     const char* const kUnreadable = "キャンペーンファイルを読み込めません。";
+    if (notice) notice->clear();
     std::vector<uint8_t> file;
     if (!path) return refuse(kUnreadable);
     if (const char* fault = ReadChosenFileFault(path, file)) return refuse(fault);
     if (const char* fault = QMRCCampaignFileReader::FileFault(file.data(), file.size())) return refuse(fault);
-    // A map whose bytes lie outside the file (cut short, a broken directory entry) would be
-    // dropped from the campaign and lost at the next save: the whole file is refused.
-    const int damaged = QMRCCampaignFileReader::FindDamagedMap(file.data(), file.size());
-    if (damaged >= 0) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "キャンペーンファイルが壊れています。\n%d番目のマップを読み込めません。\n読み込みをキャンセルします。",
-                      damaged + 1);
-        return refuse(text);
+    // A map whose bytes lie outside the file (cut short, a broken directory entry) cannot be
+    // had back; every other map and the links are the author's work and are opened. The
+    // author hears which maps are missing before a save writes the campaign without them.
+    const std::vector<int> damaged = QMRCCampaignFileReader::FindDamagedMaps(file.data(), file.size());
+    if (!damaged.empty() && notice) {
+        std::string which;
+        for (int slot : damaged) which += (which.empty() ? "" : "、") + std::to_string(slot + 1);
+        const std::string text = "キャンペーンファイルの一部が壊れています。\n" + which +
+                                 "番目のマップを読み込めません。\nこのマップを除いて開きます。保存すると、"
+                                 "このマップはキャンペーンから外れます。";
+        *notice = LoadRefusalText(path, text.c_str());
     }
     QMRMECCampaign read;
     QMRCCampaignFileReader::Table table = {};

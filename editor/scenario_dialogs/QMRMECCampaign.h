@@ -35,9 +35,11 @@ public:
     enum { kAddMap = 3, kLinkBase = 100, kStoredBase = 200 };
 
     QMRMECCampaign();
-    // Reads a campaign file; false (nothing taken, `refusal` saying why) when it cannot be
-    // read or any of its maps is damaged.
-    bool Open(const char* path, std::string* refusal = nullptr);
+    // Reads a campaign file; false (nothing taken, `refusal` saying why) when its header or
+    // record cannot be read. A map whose bytes lie outside the file is left out: its slot
+    // stays empty, links to it end, and `notice` (empty when every map was whole) tells the
+    // author so before anything is saved.
+    bool Open(const char* path, std::string* refusal = nullptr, std::string* notice = nullptr);
 
     // The sides of a map that the user plays: the campaign takes maps with exactly one, the
     // same in every map. Empty when the map may be taken, else the refusal.

@@ -34,10 +34,12 @@ const int QMRMECCampaignEditDialog::kLinkLists[3] = {WinList, DrawList, LossList
 
 QMRMECCampaignEditDialog::QMRMECCampaignEditDialog(swCWindow* owner, const char* path, QMRMECAskMapFile askMapFile)
     : swCDialog(kTemplate, owner), askMapFile_(std::move(askMapFile)), cells_(ScenarioFile::kMaxCells) {
-    std::string refusal;
-    if (path && *path && !campaign_.Open(path, &refusal)) {
+    std::string refusal, notice;
+    if (path && *path && !campaign_.Open(path, &refusal, &notice)) {
         openRefused_ = true;
         swMessageBox(owner ? owner->hwnd : nullptr, refusal.c_str(), "注意", MB_OK | MB_ICONWARNING);
+    } else if (!notice.empty()) {
+        swMessageBox(owner ? owner->hwnd : nullptr, notice.c_str(), "注意", MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -20,12 +20,15 @@ const int kConditionBits = 0x07;        // a troop's victory-condition bits
 const uint16_t kMarkActingShown = 0x0010;  // the acting troop is drawn elsewhere
 const int kSides = 9;                   // countries 0-7 and the civilian side
 
-// The font of a label family: 12 or 14 pixels, larger at the 48-pixel size.
-HFONT LabelFont(const QMRCGameState& state, bool small, int cell) {
+// The font of a label family: 12 or 14 pixels, larger at the 48-pixel size; or the one font
+// the program set for all labels.
+HFONT LabelFont(const QMRCMapViewSettings& settings, bool small, int cell) {
+    if (settings.labelFont) return settings.labelFont;
     if (cell == 48) return QMRCGamePictures::Current()->fonts[small ? 1 : 0];  // 18 or 22
     return QMRCGamePictures::Current()->fonts[small ? 6 : 4];                   // 12 or 14
 }
-int LabelHeight(bool small, int cell) {
+int LabelHeight(const QMRCMapViewSettings& settings, bool small, int cell) {
+    if (settings.labelFont) return settings.labelHeight;
     if (cell == 48) return small ? 18 : 22;
     return small ? 12 : 14;
 }
@@ -62,14 +65,14 @@ void QMRCMapView::DrawLabels(HDC dc, const HexLabels& hex, int x, int y, LabelPa
     // A capital's name comes in the last pass, over the map label of its hex.
     if (hex.capitalName) {
         const bool small = state_.options.mapOnWinLabelSize;
-        DrawCountryName(dc, x, y, hex.row, state_.GetCountry(hex.owner - 1).name, LabelFont(state_, small, Cell()),
-                        LabelHeight(small, Cell()), hex.owner);
+        DrawCountryName(dc, x, y, hex.row, state_.GetCountry(hex.owner - 1).name, LabelFont(settings_, small, Cell()),
+                        LabelHeight(settings_, small, Cell()), hex.owner);
     }
     if (hex.conditions) DrawConditionLabels(dc, hex.column, hex.row, x, y);
     if (hex.overlayText) {
         const bool small = state_.options.mapOnWinLabelSize;
-        DrawLabelText(dc, x, y, hex.row, hex.overlayText, 0, LabelFont(state_, small, Cell()),
-                      LabelHeight(small, Cell()), 0);
+        DrawLabelText(dc, x, y, hex.row, hex.overlayText, 0, LabelFont(settings_, small, Cell()),
+                      LabelHeight(settings_, small, Cell()), 0);
     }
 }
 
@@ -80,7 +83,7 @@ void QMRCMapView::DrawMapLabel(HDC dc, const MapLabelRecord& label, int row, int
     const bool small = objective ? state_.options.mapOnWinLabelSize : state_.options.mapOnLabelSize;
     char text[sizeof label.text + 1] = {};
     std::memcpy(text, label.text, sizeof label.text);
-    DrawLabelText(dc, x, y, row, text, objective ? 1 : 0, LabelFont(state_, small, Cell()), LabelHeight(small, Cell()),
+    DrawLabelText(dc, x, y, row, text, objective ? 1 : 0, LabelFont(settings_, small, Cell()), LabelHeight(settings_, small, Cell()),
                   owner);
 }
 
@@ -108,8 +111,8 @@ void QMRCMapView::DrawConditionLabels(HDC dc, int column, int row, int x, int y)
     const HexOccupancyRecord& o = *planes.Occupancy(column, row);
     const uint16_t mark = planes.MarkAt(column, row);
     const bool small = state_.options.mapOnWinLabelSize;
-    const HFONT font = LabelFont(state_, small, Cell());
-    const int size = LabelHeight(small, Cell());
+    const HFONT font = LabelFont(settings_, small, Cell());
+    const int size = LabelHeight(settings_, small, Cell());
     const int actingCode = rules_.actingCode, actingIndex = rules_.actingIndex;
     const bool acting = rules_.acting;
     const int slots = rules_.stacking ? 6 : 1;

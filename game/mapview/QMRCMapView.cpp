@@ -32,6 +32,10 @@ QMRCMapView::~QMRCMapView() {
 bool QMRCMapView::UsesDirectDraw() const { return device_ && device_->UsesDirectDraw(); }
 
 void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
+    CreateDevice(window, width, height, state_.options.hel);
+}
+
+void QMRCMapView::CreateDevice(swCWindow* window, int width, int height, bool emulation) {
     QMRCMapDrawLock::Hold hold(lock_);
     std::fill(std::begin(slots_), std::end(slots_), nullptr);
     pictureRuns_.ForgetAll();
@@ -42,7 +46,8 @@ void QMRCMapView::CreateDevice(swCWindow* window, int width, int height) {
     device_.reset();
     window_ = window;
     geometry_.cell = QMRCMapViewGeometry::CellSizeForZoom(settings_.zoom);
-    device_.reset(new swCDirectDraw(window, state_.options.hel));
+    device_.reset(new swCDirectDraw(window, emulation));
+    emulation_ = emulation;
     device_->AddScreen(window, 0, width, height);
     screen_ = device_->GetScreenList().front();
     // Without DirectDraw a redraw copies pixels itself on DIB sections (where the screen's

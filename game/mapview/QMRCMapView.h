@@ -90,6 +90,10 @@ struct QMRCMapViewSettings {
     int framePause = 100;           // milliseconds between effect frames
     // The colour of the labels' shadow: dark grey on the game's map, dark purple on the editor's.
     COLORREF labelShadow = PALETTERGB(32, 32, 32);
+    // One font and height for every label (the editor's, by zoom); null: the game's label
+    // families, by the player's size options.
+    HFONT labelFont = nullptr;
+    int labelHeight = 0;
 };
 
 // Layers a program draws on a hex between and above the shared ones (the editor's label
@@ -115,7 +119,11 @@ public:
 
     // The device for the window with a back buffer of the given size, and every picture.
     // Bitmap failures throw the framework's error.
+    // The device runs DirectDraw in emulation only as the game's display option says, or as
+    // the program asks.
     void CreateDevice(swCWindow* window, int width, int height);
+    void CreateDevice(swCWindow* window, int width, int height, bool emulation);
+    bool EmulatesDirectDraw() const { return emulation_; }
     bool HasDevice() const { return device_ != nullptr; }
     bool UsesDirectDraw() const;
     swCDirectDraw* Device() { return device_.get(); }
@@ -359,6 +367,7 @@ private:
     QMRCMapViewGeometry geometry_;
     QMRCMapDrawLock lock_;
     std::unique_ptr<swCDirectDraw> device_;
+    bool emulation_ = false;  // the device's DirectDraw runs in emulation only
     swCScreen* screen_ = nullptr;
     swCSurface* slots_[kSlotCount] = {};
     swCWindow* window_ = nullptr;

@@ -52,10 +52,8 @@ const HostileCase kCases[] = {
     {"campaign cut in its header", Path::Campaign, Make::Bytes, [](std::string& b) { b.resize(100); }, "見出し"},
     {"campaign record past the end", Path::Campaign, Make::Bytes,
      [](std::string& b) { PutInt32(b, EntryAt(0), 0x7fff0000); }, "終わりを越えて"},
-    {"campaign cut short", Path::Campaign, Make::Bytes, [](std::string& b) { b.resize(b.size() / 2); },
-     "番目のマップを読み込めません"},
-    {"campaign map size past the end", Path::Campaign, Make::Bytes,
-     [](std::string& b) { PutInt32(b, EntryAt(1) + 4, 0x7fff0000); }, "1番目のマップを読み込めません"},
+    // A campaign cut short or with a map's size past the end opens with its whole maps and
+    // names the missing ones: ACampaignWithADamagedMapOpensItsWholeMapsAndNamesTheOthers.
     {"campaign link past the table", Path::Campaign, Make::Bytes,
      [](std::string& b) {
          b[CampaignFile::kHeaderLength + offsetof(CampaignRecord, maps) + offsetof(CampaignMapRecord, linkKind)] = 3;

@@ -2,10 +2,15 @@
 // border lines; a temporary bridge spans its river; a
 // mine shows which sides know of it; a building that holds troops says so; label texts are
 // shadowed twice in dark purple. And what a redraw tells the windows around the map.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "editor_map_fixture.h"
+#include "framework/swBitmap.h"
 
 namespace {
 const int kLargeCity = 32;
@@ -72,7 +77,7 @@ TEST_F(EditorMapTest, ATemporaryBridgeShowsTheRiverItSpans) {
         doc->zoom = static_cast<uint8_t>(zoom);
         map->ReloadSets();
         ScenarioCellRecord* cell = doc->CellA(4, 4);
-        cell->river = 0x09;  // west to east
+        cell->river = 0x12;  // south-west to north-east, across the bridge
         cell->temporaryBridge = 0;
         const std::vector<uint32_t> river = HexPixels(map, 4, 4);
         cell->temporaryBridge = 1;
@@ -83,6 +88,15 @@ TEST_F(EditorMapTest, ATemporaryBridgeShowsTheRiverItSpans) {
         const std::vector<uint32_t> ground = HexPixels(map, 4, 4);
         EXPECT_GT(CountDiffering(bridgeOverRiver, river), 0) << "the bridge shows over the river";
         EXPECT_GT(CountDiffering(bridgeAlone, ground), 0);
+        // Wherever the bridge leaves the ground bare and the river drew, the river shows.
+        int riverShown = 0, riverPixels = 0;
+        for (size_t i = 0; i < ground.size(); ++i) {
+            if (bridgeAlone[i] != ground[i] || river[i] == ground[i]) continue;
+            ++riverPixels;
+            if (bridgeOverRiver[i] == river[i]) ++riverShown;
+        }
+        EXPECT_GT(riverPixels, 0) << "the river reaches past the bridge";
+        EXPECT_EQ(riverShown, riverPixels);
     }
     // The view is given the river under the bridge, kept as the game keeps a laid bridge's.
     ScenarioCellRecord* cell = doc->CellA(4, 4);
@@ -143,6 +157,82 @@ TEST_F(EditorMapTest, ABuildingHoldingTroopsShowsTheGlyph) {
     EXPECT_GT(CountDiffering(holding, empty), 0);
     doc->showTroops = 0;
     EXPECT_EQ(CountDiffering(HexPixels(map, 4, 4), empty), 0) << "troops hidden: no glyph";
+}
+
+namespace {
+// Cell `column` of the first row of a sheet of the game's bitmap folder, row by row.
+std::vector<uint32_t> SheetCell(const char* name, int cell, int column) {
+    std::string path;
+    QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
+    swCBitmap sheet;
+    sheet.LoadFile(path.c_str(), 0);
+    std::vector<uint32_t> all;
+    int width = 0, height = 0;
+    std::vector<uint32_t> part;
+    if (!swReadPixels32(sheet.Handle(), all, width, height) || width < (column + 1) * cell || height < cell)
+        return part;
+    for (int y = 0; y < cell; ++y)
+        for (int x = column * cell; x < (column + 1) * cell; ++x) part.push_back(all[y * width + x] & 0xFFFFFF);
+    return part;
+}
+
+bool Near(uint32_t a, uint32_t b) {  // the screen may hold fewer bits per channel than the file
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8) return false;
+    return true;
+}
+}  // namespace
+
+// A shown label frames its hex with the second hex mark (markhex_*.bmp column 1), pixel for
+// pixel, and a troop standing there is drawn over the frame.
+TEST_F(EditorMapTest, ALabelledHexIsFramedWithTheHexMarkUnderItsTroop) {
+    map->ScrollTo(0, 0);
+    doc->showTroops = 1;
+    for (int zoom : {0, 1, 2}) {
+        SCOPED_TRACE(zoom);
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const int s = map->View().Cell();
+        char name[20];
+        std::snprintf(name, sizeof name, "markhex_%d.bmp", s);
+        const std::vector<uint32_t> frame = SheetCell(name, s, 1);
+        ASSERT_EQ(frame.size(), static_cast<size_t>(s * s));
+        doc->showTerrainLabels = 0;
+        doc->SetLabel(5, 5, " ", false);  // a label whose text leaves no pixel
+        const std::vector<uint32_t> plain = HexPixels(map, 5, 5);
+        doc->showTerrainLabels = 1;
+        const std::vector<uint32_t> framed = HexPixels(map, 5, 5);
+        // Every pixel the frame changed is the mark's own (its outer ring partly lies under the
+        // hexes drawn after it).
+        int framePixels = 0, changed = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i] != 0xFF00FF) ++framePixels;
+            if (framed[i] == plain[i]) continue;
+            ++changed;
+            EXPECT_NE(frame[i], 0xFF00FFu) << "outside the mark, pixel " << i;
+            EXPECT_TRUE(Near(framed[i], frame[i])) << "pixel " << i << std::hex << ": " << framed[i] << " against "
+                                                    << frame[i];
+        }
+        EXPECT_GE(changed * 2, framePixels) << "most of the mark shows";
+        ASSERT_GT(framePixels, 0);
+
+        doc->tool.side = 0;
+        doc->tool.weaponId = kTank;
+        ASSERT_GE(doc->PlaceToolTroop(5, 5, false), 0);
+        doc->showTerrainLabels = 0;
+        const std::vector<uint32_t> troop = HexPixels(map, 5, 5);
+        doc->showTerrainLabels = 1;
+        const std::vector<uint32_t> troopFramed = HexPixels(map, 5, 5);
+        int covered = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i] == 0xFF00FF || troop[i] == plain[i]) continue;
+            ++covered;  // the troop drew here, over where the frame lies
+            EXPECT_EQ(troopFramed[i], troop[i]) << "pixel " << i;
+        }
+        EXPECT_GT(covered, 0) << "the troop reaches the frame";
+        doc->DeleteSideTroops(0);
+        doc->DeleteLabel(5, 5);
+    }
 }
 
 // A label's text is shadowed twice in dark purple, not outlined all round.
@@ -226,4 +316,92 @@ TEST_F(EditorMapTest, ATerrainEditRefreshesTheLabelListsOrTheCursorCell) {
         EXPECT_EQ(told.cursor, c.cursor) << c.name;
     }
     doc->tool.placementMode = kPlaceTerrain;
+}
+
+namespace {
+// quillmoor2.ini beside the program, taken away again when the case ends.
+class ViewSettingsFile {
+public:
+    explicit ViewSettingsFile(const char* text) {
+        char folder[MAX_PATH + 32] = {};
+        theApp.GetModuleFolder(folder);
+        path_ = std::string(folder) + "quillmoor2.ini";
+        DeleteFileA(path_.c_str());
+        if (!text) return;
+        FILE* f = std::fopen(path_.c_str(), "wb");
+        if (f) std::fputs(text, f), std::fclose(f);
+    }
+    ~ViewSettingsFile() { DeleteFileA(path_.c_str()); }
+
+private:
+    std::string path_;
+};
+
+// The widest run of white pixels' columns in a hex: where a label's white text lies.
+int WhiteWidth(const std::vector<uint32_t>& hex, int s) {
+    int left = s, right = -1;
+    for (int i = 0; i < static_cast<int>(hex.size()); ++i)
+        if (hex[i] == 0xFFFFFF) left = std::min(left, i % s), right = std::max(right, i % s);
+    return right < left ? 0 : right - left + 1;
+}
+
+// The same measure of a text written in a font on black.
+int WhiteWidthOf(const char* text, HFONT font) {
+    const int w = 200, h = 40;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap), oldFont = SelectObject(dc, font);
+    RECT all = {0, 0, w, h};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    DrawTextA(dc, text, -1, &all, DT_NOPREFIX | DT_SINGLELINE);
+    int left = w, right = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((GetPixel(dc, x, y) & 0xFFFFFF) == 0xFFFFFF) left = std::min(left, x), right = std::max(right, x);
+    SelectObject(dc, oldFont), SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return right < left ? 0 : right - left + 1;
+}
+}  // namespace
+
+// The map's drawing device runs DirectDraw in emulation unless "HEL" of quillmoor2.ini beside
+// the program begins with something else than 1; the game's display option plays no part.
+TEST_F(EditorMapTest, TheDrawingDeviceTakesItsEmulationFromTheViewSettingsFile) {
+    const struct {
+        const char* file;
+        bool gameOption;
+        bool emulation;
+    } cases[] = {
+        {nullptr, false, true},
+        {"[Environment]\r\nHEL=1\r\n", false, true},
+        {"[Environment]\r\nHEL=0\r\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        ViewSettingsFile file(c.file);
+        state->options.hel = c.gameOption;
+        map->CreateSurface(kWidth, kHeight);
+        EXPECT_EQ(map->View().EmulatesDirectDraw(), c.emulation);
+    }
+}
+
+// Labels are written in the document's font of the zoom (14 pixels, 22 at 48 pixels), whatever
+// label size the game's options would take.
+TEST_F(EditorMapTest, LabelsAreWrittenInTheDocumentsFontOfTheZoom) {
+    map->ScrollTo(0, 0);
+    state->options.mapOnLabelSize = 1;  // the game's small labels
+    doc->showTerrainLabels = 1;
+    doc->SetLabel(5, 5, "WW", false);
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const int s = map->View().Cell();
+        EXPECT_EQ(WhiteWidth(HexPixels(map, 5, 5), s), WhiteWidthOf("WW", doc->GetZoomFont()));
+    }
 }

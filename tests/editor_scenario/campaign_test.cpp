@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -215,8 +216,9 @@ TEST_F(CampaignTest, ASavedCampaignReadsBackWhole) {
 }
 
 // A campaign whose maps are not all in the file (cut short, or a directory entry pointing
-// past its end) is refused with a word, nothing of it taken and the file left as it was.
-TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
+// past its end) opens with every whole map and its links; the author is told which maps are
+// missing, links to them end, and the file stays as it was until a save.
+TEST_F(CampaignTest, ACampaignWithADamagedMapOpensItsWholeMapsAndNamesTheOthers) {
     MakeTwoMaps();
     bool taken = false;
     ASSERT_EQ(campaign.AddMapBehind(1, kWin, Bundled(kIsles).c_str(), taken), "");
@@ -225,11 +227,13 @@ TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
     const std::string path = folder.Path("three.v2c");
     ASSERT_TRUE(campaign.Save(path.c_str(), refusal)) << refusal;
     const std::vector<uint8_t> whole = Read(path);
+    const std::vector<uint8_t> images[] = {Read(Bundled(kBay)), Read(Bundled(kStrait)), Read(Bundled(kIsles))};
     CampaignFileHeader header;
     std::memcpy(&header, whole.data(), sizeof header);
-    const size_t offsetField = offsetof(CampaignFileHeader, entries) + sizeof(ScenarioDirectoryRecord);  // map 1
-    const size_t sizeField = offsetField + 4;
-    // The first map the cut reaches into.
+    auto offsetField = [](int map) {
+        return offsetof(CampaignFileHeader, entries) + (1 + map) * sizeof(ScenarioDirectoryRecord);
+    };
+    // The first map the cut reaches into; it and those after it are lost with the cut.
     int cutMap = 0;
     while (cutMap < 3 && header.entries[1 + cutMap].offset + header.entries[1 + cutMap].elementSize <=
                              static_cast<int32_t>(whole.size() / 2))
@@ -237,15 +241,20 @@ TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
     ASSERT_LT(cutMap, 3);
     struct Case {
         const char* name;
-        size_t cutTo;        // 0: whole length
-        size_t field;        // 0: no field changed
+        size_t cutTo;   // 0: whole length
+        size_t field;   // 0: no field changed
         int32_t value;
-        int damagedMap;      // 1-based, as the message names it
+        std::vector<int> missing;  // the maps' slots
+        const char* named;         // how the notice names them
     };
+    std::vector<int> cutOff;
+    for (int i = cutMap; i < 3; ++i) cutOff.push_back(i);
+    std::string cutNamed;
+    for (int i : cutOff) cutNamed += (cutNamed.empty() ? "" : "、") + std::to_string(i + 1);
     const Case cases[] = {
-        {"cut in half", whole.size() / 2, 0, 0, cutMap + 1},
-        {"first map's offset past the end", 0, offsetField, 0x7fffffff, 1},
-        {"first map's size past the end", 0, sizeField, 0x7fffffff, 1},
+        {"cut in half", whole.size() / 2, 0, 0, cutOff, cutNamed.c_str()},
+        {"second map's size past the end", 0, offsetField(1) + 4, 0x7fffffff, {1}, "2"},
+        {"first map's offset past the end", 0, offsetField(0), 0x7fffffff, {0}, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,21 +263,38 @@ TEST_F(CampaignTest, ACampaignWithADamagedMapIsRefusedWhole) {
         folder.WriteFile("damaged.v2c", std::string(bytes.begin(), bytes.end()));
         const std::string damaged = folder.Path("damaged.v2c");
         QMRMECCampaign read;
-        std::string why;
-        EXPECT_FALSE(read.Open(damaged.c_str(), &why));
-        EXPECT_NE(why.find(std::to_string(c.damagedMap) + "番目のマップを読み込めません"), std::string::npos) << why;
-        for (int i = 0; i < kMaps; ++i) EXPECT_FALSE(read.slots[i].inUse) << i;
-        EXPECT_TRUE(read.sourcePath.empty());
-        // The editor's open command tells the user and neither shows nor writes the campaign.
+        std::string why, notice;
+        ASSERT_TRUE(read.Open(damaged.c_str(), &why, &notice)) << why;
+        EXPECT_NE(notice.find(std::string(c.named) + "番目のマップを読み込めません"), std::string::npos) << notice;
+        EXPECT_EQ(read.sourcePath, damaged);
+        EXPECT_FALSE(read.modified);
+        for (int i = 0; i < 3; ++i) {
+            const bool lost = std::find(c.missing.begin(), c.missing.end(), i) != c.missing.end();
+            EXPECT_EQ(read.slots[i].inUse, !lost) << i;
+            if (!lost) EXPECT_EQ(read.MapImage(i), images[i]) << i;
+        }
+        // A link to a missing map ends; the others are kept.
+        for (int i = 0; i < 2; ++i) {
+            const bool targetLost = std::find(c.missing.begin(), c.missing.end(), i + 1) != c.missing.end();
+            const bool sourceLost = std::find(c.missing.begin(), c.missing.end(), i) != c.missing.end();
+            if (sourceLost) continue;
+            EXPECT_EQ(read.record.maps[i].linkKind[kWin], targetLost ? kEnd : kGoTo) << i;
+        }
+        // The editor's open command tells the author and shows the campaign, the file unchanged.
         prompts.Push(IDOK);
         {
             QMRMECCampaignEditDialog dialog(nullptr, damaged.c_str(), nullptr);
-            EXPECT_TRUE(dialog.OpenRefused());
+            EXPECT_FALSE(dialog.OpenRefused());
         }
         ASSERT_FALSE(prompts.Prompts().empty());
-        EXPECT_EQ(prompts.Prompts().back().text, why);
+        EXPECT_EQ(prompts.Prompts().back().text, notice);
         EXPECT_EQ(Read(damaged), bytes);
     }
+    // A whole campaign opens without a word.
+    QMRMECCampaign read;
+    std::string why, notice = "stale";
+    ASSERT_TRUE(read.Open(path.c_str(), &why, &notice));
+    EXPECT_EQ(notice, "");
 }
 
 // The campaign dialogs: the preview line for the file under the cursor, their titles, and the

@@ -41,6 +41,7 @@ def pictures():
         p[("bmp", "megabomb_%d.bmp" % c)] = lambda c=c: effects.megabomb_sheet(c)
         p[("bmp", "border%d.bmp" % c)] = lambda c=c: overlays.border_sheet(c)
         p[("bmp", "ecmcc%d.bmp" % c)] = lambda c=c: effects.territory_tint(c)
+        p[("bmp", "markhex_%d.bmp" % c)] = lambda c=c: effects.markhex_sheet(c)
         p[("bmp", "Lvicon_%d.bmp" % c)] = lambda c=c: effects.lvicon_sheet(c)
         p[("bmp", "unit%d.bmp" % c)] = lambda c=c: units.icon_sheet(c)
         for e in range(1, 5):

@@ -248,6 +248,32 @@ def territory_tint(c):
     return cv
 
 
+def markhex_sheet(c):
+    """The editor's hex marks (markhex_16/32/48.bmp), 4 cells in a row: (0) the preview of a
+    line, box or copy stroke, a white frame over a sparse white screen; (1) the frame of a
+    labelled hex, an amber frame with a dark inner line so that it reads on light and dark
+    ground alike; (2) a hex beyond the map's edge, dark with a faint frame; (3) a troop picked
+    for moving or a flashed hex, a cyan double frame."""
+    cv = Canvas(4 * c, c)
+    white, amber, dark, cyan = rgb(255, 255, 255), rgb(255, 196, 32), rgb(72, 40, 0), rgb(40, 230, 255)
+    _hex_fill(cv, 0, 0, c, white, lambda x, y: x % 3 == 0 and y % 3 == 0)
+    for (x, y) in hexes.outline(c):
+        cv.set(x, y, white)
+        cv.set(c + x, y, amber)
+        cv.set(3 * c + x, y, cyan)
+    inner = hexes.outline(c - 2)
+    for (x, y) in inner:
+        cv.set(c + x + 1, y + 1, amber if c >= 32 else dark)
+        cv.set(3 * c + x + 1, y + 1, cyan)
+    if c >= 32:
+        for (x, y) in hexes.outline(c - 4):
+            cv.set(c + x + 2, y + 2, dark)
+    _hex_fill(cv, 2 * c, 0, c, rgb(24, 28, 40), lambda x, y: True)
+    for (x, y) in hexes.outline(c):
+        cv.set(2 * c + x, y, rgb(46, 52, 70))
+    return cv
+
+
 def minecntry():
     """The marks of the sides that know of a mine (minecntry.bmp): a 4-pixel square for the
     32-pixel map at x 0, a 5-pixel one for the 48-pixel map at x 4, in the owner blue with a
