@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "game/ai/actions/QMRCThinkActions.h"
@@ -38,7 +40,7 @@ protected:
         world->commands = &host->Commands();
         map.reset(new QMRCStrategicMap(*world));
         context.reset(new QMRCThinkContext(*world, *map));
-        context->sleepInterval = context->sleepTime = context->finishedTroopPause = 0;
+        context->pause = [this](int milliseconds) { pauses.push_back(milliseconds); };
     }
     void TearDown() override {
         context.reset();
@@ -127,4 +129,5 @@ protected:
     std::unique_ptr<QMRCThinkWorld> world;
     std::unique_ptr<QMRCStrategicMap> map;
     std::unique_ptr<QMRCThinkContext> context;
+    std::vector<int> pauses;  // the computer player's sleeps asked for, in milliseconds
 };
