@@ -120,8 +120,9 @@ protected:
         std::unique_ptr<QMRCThinkProcAction> action(CreateThinkAction(kind, *context, 0, troop, attitude));
         ASSERT_TRUE(action);
         action->SetRanges(&ranges);
-        action->Run();
+        lastFinished = action->Run();
     }
+    bool lastFinished = false;  // what the last RunKind answered the runner: the troop is done
     QMRCThinkTask Task(int troop) { return QMRCThinkTask::Read(*state->GetTroop(0, troop)); }
     HexPos At(int troop) { return HexPos{state->GetTroop(0, troop)->column, state->GetTroop(0, troop)->row}; }
 
