@@ -26,8 +26,10 @@ struct OptionEntry {
 #define OPT(key, kind, m) OPT_##kind(key, m)
 
 // Bounds of integer options: volumes in hundredths of a decibel, from silent to full; the
-// computer player's pause in milliseconds and its steps between pauses; the quick-information
-// delay in tens of milliseconds; a history column's width in pixels.
+// computer player's pause in milliseconds (a pause the user cannot cut short: a hand-edited
+// length of days would leave the game frozen); the quick-information delay in tens of
+// milliseconds; a history column's width in pixels. The computer player's count of action
+// runs between pauses needs no bound: any count only spaces the pauses out.
 const int kLongestPause = 1000;
 const int kLongestQuickInfoDelay = 999;
 const int kWidestColumn = 2000;
@@ -92,7 +94,7 @@ const OptionEntry Options[] = {
     OPT("ShowSwerve", Boolean, showSwerve),
     OPT("MovingFight", Boolean, movingFight),
     OPT("SupplyLine", Boolean, supplyLine),
-    OPT_IN("SleepInterval", sleepInterval, 0, kLongestPause),
+    OPT_IN("SleepInterval", sleepInterval, 0, INT_MAX),
     OPT_IN("SleepTime", sleepTime, 0, kLongestPause),
     OPT("LevelEffect", Boolean, levelEffect),
     OPT("FixedInfoPanel", Boolean, fixedInfoPanel),

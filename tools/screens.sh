@@ -2106,6 +2106,13 @@ user_attack_screens() {
     wait_window 攻撃兵装選択 30 || true
     hold_still 2
     shot 49d-map-attack-selection-before-the-move
+    # The dialog stands centred over the map window, where the small map lies whole under it:
+    # moved down, the map shows, the tank still on its hex.
+    if w=$(xdotool search --name "^攻撃兵装選択\$" | head -1) && [ -n "$w" ]; then
+        xdotool windowmove "$w" 420 640
+        hold_still 1
+        shot 49d2-map-under-the-moved-attack-selection
+    fi
     if at=$(window_corner "^攻撃兵装選択\$"); then
         hex_click $((${at% *} + 544)) $((${at#* } + 384))   # 中止
     else

@@ -14,6 +14,19 @@ long long Ticks() {
 }
 }  // namespace
 
+void QMRCThinkContext::Pause(int milliseconds) {
+    if (pause) return pause(milliseconds);
+    // Sleep(0) still yields the processor to the windows, as a pause of 0 should.
+    int left = std::max(milliseconds, 0);
+    do {
+        const int slice = std::min(left, 50);
+        Sleep(static_cast<DWORD>(slice));
+        left -= slice;
+    } while (left > 0 && !Stopping());
+}
+
+short QMRCThinkContext::PollLeftButton() { return pollLeftButton ? pollLeftButton() : GetAsyncKeyState(VK_LBUTTON); }
+
 QMRCThinkStopwatch::QMRCThinkStopwatch(double& total) : total_(total), start_(Ticks()) {}
 
 QMRCThinkStopwatch::~QMRCThinkStopwatch() {

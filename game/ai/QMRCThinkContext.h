@@ -77,10 +77,19 @@ public:
     QMRCTerrainBounds& CheckedNearBounds() { return CheckedOnce(nearBounds, nearCheckedOn_); }
     static const size_t kNearGoalsKept = 64;
 
-    // Display pauses; the harness sets the options to 0.
+    // Pacing, from the options: the runner sleeps `sleepTime` ms after every `sleepInterval`
+    // action runs, or at once while the left button is pressed.
     int sleepInterval = 50;
     int sleepTime = 100;
-    int finishedTroopPause = 50;
+    static const int kFinishedTroopPause = 50;  // ms after every troop that finished
+
+    // Every pause of the computer player goes through `Pause`, every poll of the left button
+    // through `PollLeftButton`. Unset they sleep (in short slices, so that a stop ends the
+    // wait) and ask the system; the harness and the tests replace them so as not to wait.
+    std::function<void(int milliseconds)> pause;
+    std::function<short()> pollLeftButton;
+    void Pause(int milliseconds);
+    short PollLeftButton();
 
     const std::atomic<bool>* stop = nullptr;  // the game thread's stop flag
     // Brings the main window to the front (the window services); unset outside a game.

@@ -34,8 +34,6 @@ QMRCThinkDoctrine::QMRCThinkDoctrine(QMRCThinkContext& context, int country, int
     }
     context_.sleepInterval = world_.state.options.sleepInterval;
     context_.sleepTime = world_.state.options.sleepTime;
-    // The fixed display pauses go with the sleep time: none when it is 0.
-    context_.finishedTroopPause = context_.sleepTime > 0 ? 50 : 0;
 }
 
 QMRCThinkDoctrine::~QMRCThinkDoctrine() = default;
@@ -58,9 +56,10 @@ bool QMRCThinkDoctrine::Matches(int selector, int troop) const {
     }
 }
 
-void QMRCThinkDoctrine::Pace(int& counter) {
-    if (context_.sleepInterval <= 0 || context_.sleepTime <= 0) return;
-    const SHORT button = GetAsyncKeyState(VK_LBUTTON);
+// A press or a held left button makes the runner sleep at once, so that the windows keep up
+// with the user; an interval of 0 or less sleeps after every action run.
+void QMRCThinkDoctrine::Pace(long long& counter) {
+    const SHORT button = context_.PollLeftButton();
     if (button & 1) {
         ThinkClickFlag = 1;
         counter += context_.sleepInterval;
@@ -68,7 +67,7 @@ void QMRCThinkDoctrine::Pace(int& counter) {
         counter += context_.sleepInterval;
     }
     if (counter >= context_.sleepInterval) {
-        Sleep(context_.sleepTime);
+        context_.Pause(context_.sleepTime);
         counter = 0;
     }
 }
@@ -96,7 +95,7 @@ void QMRCThinkDoctrine::Run() {
         TroopRecord* t = world_.Troop(country_, i);
         if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kProducing | TroopRecord::kActed)) t->flags &= ~kTroopThinkDeferred;
     }
-    int counter = 0;
+    long long counter = 0;  // a click adds the whole interval, however large
     for (int r = 0; r < rowCount_; ++r) {
         const DoctrineRecord& row = rows_[r];
         for (int i = 0; i < n; ++i) {
@@ -122,7 +121,7 @@ void QMRCThinkDoctrine::Run() {
                 ++counter;
                 if (world_.turn && world_.turn->gameOver) EndTurn(ThinkGameDecided);
                 if (finished) {
-                    if (context_.finishedTroopPause > 0) Sleep(context_.finishedTroopPause);
+                    context_.Pause(QMRCThinkContext::kFinishedTroopPause);
                     break;
                 }
                 Pace(counter);

@@ -30,7 +30,7 @@ public:
     bool FireFromBuilding(int building);
 
 private:
-    void Pace(int& counter);
+    void Pace(long long& counter);
     void RunDeferredPass();
     bool LaunchAtRandomHit(int building, const class QMRCHexAreaSearch& hits);
     bool IsBuildingTargetAllowed(int buildingPlusOne, bool strict) const;

@@ -25,6 +25,8 @@ public:
     // The developer switch: while it answers true, each complete computer turn ends with the
     // consistency report (unset: never).
     void SetDebugSwitch(bool (*on)()) { context_.debugSwitch = on; }
+    // Replaces the computer player's sleeps (the harness and the tests do not wait).
+    void SetPause(std::function<void(int milliseconds)> pause) { context_.pause = std::move(pause); }
 
     QMRCStrategicMap& Map() { return map_; }
     const QMRCThinkStats& Stats() const { return context_.stats; }

@@ -24,15 +24,10 @@ QMRCThinkProc::QMRCThinkProc(QMRCThinkContext& context, int side)
     context_.OpenProgressWindow();
     context_.BringMainWindowToFront();
     context_.PostThinkProgress(0, true);
-    Pause(500);
+    context_.Pause(500);  // the 0 percent stays on show a moment
     context_.StartThinkProgress(side);
 }
 
-// Display pauses go with the sleep-time option: a game played without pauses has none.
-void QMRCThinkProc::Pause(int milliseconds) const {
-    if (world_.state.options.sleepTime <= 0) return;
-    for (int waited = 0; waited < milliseconds && !context_.Stopping(); waited += 50) Sleep(50);
-}
 
 int QMRCThinkProc::Run() {
     if (side_ < CountryCount) ChooseTargetCountry();
@@ -47,7 +42,7 @@ int QMRCThinkProc::Run() {
     if (result == ThinkComplete) {
         context_.BringMainWindowToFront();
         context_.PostThinkProgress(100, true);
-        Pause(1000);
+        context_.Pause(1000);  // and so do the 100 percent
         CheckConsistency();
         context_.BringMainWindowToFront();
         context_.CloseProgressWindow(true);

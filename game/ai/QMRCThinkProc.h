@@ -18,7 +18,6 @@ public:
     void* supplyOwner = nullptr;
 
 private:
-    void Pause(int milliseconds) const;
 
     QMRCThinkContext& context_;
     QMRCThinkWorld& world_;

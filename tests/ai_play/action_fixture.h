@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "game/ai/actions/QMRCThinkActions.h"
@@ -38,7 +40,7 @@ protected:
         world->commands = &host->Commands();
         map.reset(new QMRCStrategicMap(*world));
         context.reset(new QMRCThinkContext(*world, *map));
-        context->sleepInterval = context->sleepTime = context->finishedTroopPause = 0;
+        context->pause = [this](int milliseconds) { pauses.push_back(milliseconds); };
     }
     void TearDown() override {
         context.reset();
@@ -118,8 +120,9 @@ protected:
         std::unique_ptr<QMRCThinkProcAction> action(CreateThinkAction(kind, *context, 0, troop, attitude));
         ASSERT_TRUE(action);
         action->SetRanges(&ranges);
-        action->Run();
+        lastFinished = action->Run();
     }
+    bool lastFinished = false;  // what the last RunKind answered the runner: the troop is done
     QMRCThinkTask Task(int troop) { return QMRCThinkTask::Read(*state->GetTroop(0, troop)); }
     HexPos At(int troop) { return HexPos{state->GetTroop(0, troop)->column, state->GetTroop(0, troop)->row}; }
 
@@ -127,4 +130,5 @@ protected:
     std::unique_ptr<QMRCThinkWorld> world;
     std::unique_ptr<QMRCStrategicMap> map;
     std::unique_ptr<QMRCThinkContext> context;
+    std::vector<int> pauses;  // the computer player's sleeps asked for, in milliseconds
 };

@@ -17,6 +17,7 @@ class FiringHexProbe : public QMRCThinkProcAction {
 public:
     using QMRCThinkProcAction::QMRCThinkProcAction;
     bool Safe(int column, int row) { return IsFiringHexSafe(column, row); }
+    using QMRCThinkProcAction::ChooseAttackTarget;
 };
 
 class FiringHex : public AiActionTest {};
@@ -60,6 +61,39 @@ TEST_F(FiringHex, InterceptorsAlongTheRouteDecide) {
         if (c.draws == 0) {
             EXPECT_EQ(c.safe, safe);
         }
+    }
+}
+
+// The planner's first search for a hex to fire from after a move keeps off the hexes where
+// troops were intercepted or ambushed only while interception is played; without it any hex
+// is taken, the nearest first.
+TEST_F(FiringHex, TheFirstSearchKeepsOffInterceptionZonesOnlyWhenInterceptionIsPlayed) {
+    const int kTank = 191;
+    const HexPos heliAt{3, 6}, tankAt{11, 6};
+    for (int rule : {0, 1}) {
+        SCOPED_TRACE(rule ? "interception played" : "interception not played");
+        HexPos chosen[2];
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_NO_FATAL_FAILURE(Restart());
+            SetRule(kRuleInterception, rule);
+            AddTroop(1, kTank, tankAt.column, tankAt.row, 10);
+            const int helicopter = AddTroop(0, kAttackHelicopter, heliAt.column, heliAt.row, 6);
+            // The second round marks the first round's firing hex as a zone in every layer.
+            if (round == 1) state->mapContents.planes.Cell(chosen[0].column, chosen[0].row)->layerMarks = 0xFF;
+            map->Update(0);
+            QMRCThinkRanges ranges(*context, 0, helicopter);
+            FiringHexProbe probe(*context, 0, helicopter, 2);
+            probe.SetRanges(&ranges);
+            int side = -1, troop = -1, column = -1, row = -1, slot = -1;
+            ASSERT_TRUE(probe.ChooseAttackTarget(side, troop, column, row, slot));
+            EXPECT_EQ(1, side);
+            chosen[round] = HexPos{column, row};
+            ASSERT_FALSE(chosen[round] == heliAt) << "the helicopter moves to fire";
+        }
+        if (rule)
+            EXPECT_FALSE(chosen[1] == chosen[0]) << "the marked hex is passed over";
+        else
+            EXPECT_TRUE(chosen[1] == chosen[0]) << "the marked hex is still the nearest";
     }
 }
 

@@ -33,6 +33,8 @@ TEST_P(MergeActions, AWeakenedTroopJoinsAPartnerThatHasActed) {
     const TroopRecord* after = state->GetTroop(0, weak);
     const bool merged = !after || !after->IsOnMap();
     EXPECT_EQ(c.outcome == MergeCase::Merges, merged);
+    // A troop that merged or walked toward its partner is done for the turn, as the runner counts it.
+    EXPECT_EQ(c.outcome != MergeCase::Stays, lastFinished);
     EXPECT_EQ(merged ? 3 + c.members : 3, state->GetTroop(0, partner)->CountMembers());
     if (!merged) {
         EXPECT_EQ(c.outcome == MergeCase::MovesNearer, At(weak).column > 3);
@@ -43,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     MergeActions, MergeActions,
     ::testing::Values(MergeCase{"NearPartner", kKindMergeNear, 2, 3, true, 1, MergeCase::Merges},
                       MergeCase{"FarPartnerApproachedByTheFarKind", kKindMergeFar, 2, 12, true, 1, MergeCase::MovesNearer},
+                      MergeCase{"NearPartnerJoinedByTheFarKind", kKindMergeFar, 2, 3, true, 1, MergeCase::Merges},
                       MergeCase{"FarPartnerBeyondTheNearKind", kKindMergeNear, 2, 12, true, 1, MergeCase::Stays},
                       MergeCase{"TooManyMembersLeft", kKindMergeNear, 6, 3, true, 1, MergeCase::Stays},
                       MergeCase{"PartnerNotYetActed", kKindMergeNear, 2, 3, false, 1, MergeCase::Stays},

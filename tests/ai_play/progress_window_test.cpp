@@ -68,6 +68,7 @@ protected:
         map.reset(new QMRCStrategicMap(*world));
         context.reset(new QMRCThinkContext(*world, *map));
         context->stop = &stop;
+        context->pause = [](int) {};
     }
     void TearDown() override {
         requests.Close();
@@ -329,6 +330,7 @@ TEST_F(ProgressOfARealTurn, ThePercentageClimbsAsTheTroopsAct) {
     world->windows = &services;
     map.reset(new QMRCStrategicMap(*world));
     context.reset(new QMRCThinkContext(*world, *map));
+    context->pause = [](int) {};
     const int side = 1;
     host->Turn().currentCountry = side;
     host->Turn().phase = PhaseAction;

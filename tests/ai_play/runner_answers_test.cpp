@@ -32,12 +32,14 @@ protected:
         for (int c = 0; c < 2; ++c) state->GetCountry(c).allianceMask = static_cast<uint8_t>(1 << c);
         host.reset(new QMRCGameStateThreadHost(*state));
         player.reset(new QMRCThinkPlayer(*host, nullptr));
+        player->SetPause([](int) {});
         world.reset(new QMRCThinkWorld(*state, host->Context()));
         world->turn = &host->Turn();
         world->commands = &host->Commands();
         map.reset(new QMRCStrategicMap(*world));
         context.reset(new QMRCThinkContext(*world, *map));
         context->stop = &stop;
+        context->pause = [](int) {};
     }
     void TearDown() override {
         context.reset();

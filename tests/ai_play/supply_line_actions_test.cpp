@@ -65,6 +65,7 @@ TEST_F(SupplyLineActions, EngineerWalksToTheRouteThenBuildsTowardTheBuilding) {
         state->GetTroop(0, engineer)->flags &= ~TroopRecord::kActed;
         RunKind(kKindLinkSupplyLine, engineer);
         EXPECT_TRUE(state->GetTroop(0, engineer)->HasFlag(TroopRecord::kActed));
+        EXPECT_TRUE(lastFinished) << "the runner counts the engineer done";
         reachedStart = Task(engineer).value == 1;
     }
     ASSERT_TRUE(reachedStart);
@@ -75,6 +76,7 @@ TEST_F(SupplyLineActions, EngineerWalksToTheRouteThenBuildsTowardTheBuilding) {
     state->GetTroop(0, engineer)->flags &= ~TroopRecord::kActed;
     RunKind(kKindLinkSupplyLine, engineer);
     EXPECT_TRUE(state->GetTroop(0, engineer)->HasFlag(TroopRecord::kActed));
+    EXPECT_TRUE(lastFinished);
     EXPECT_LT(GetHexDistance(At(engineer), cityHex), after);
 }
 

@@ -54,7 +54,9 @@ void MainWindowStandIn::Open() {
     starter.reset(new QMRCGameStarter(state, windows));
     starter->SetWindowServices(&services);
     starter->SetComputerPlayerMaker([this](QMRCGameStateThreadHost& host) {
-        return std::unique_ptr<QMRCComputerPlayer>(new QMRCThinkPlayer(host, &services));
+        std::unique_ptr<QMRCThinkPlayer> player(new QMRCThinkPlayer(host, &services));
+        if (computerPause) player->SetPause(computerPause);
+        return std::unique_ptr<QMRCComputerPlayer>(player.release());
     });
 }
 

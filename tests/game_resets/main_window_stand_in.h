@@ -38,6 +38,8 @@ public:
     // until the window would be destroyed.
     void Close();
     std::function<void()> afterStop;
+    // The computer player's sleeps, when replaced (unset: it sleeps as in the game).
+    std::function<void(int milliseconds)> computerPause;
 
     // One round of the window thread: its messages, waiting up to `waitMs` for one or for `also`.
     void PumpOnce(DWORD waitMs, HANDLE also = nullptr);

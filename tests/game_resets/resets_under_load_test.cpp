@@ -48,6 +48,9 @@ std::string FindLeakedRequests(MainWindowStandIn& main) {
     return leaks;
 }
 
+// The computer player's turns run without its sleeps: the resets land on its work, not its pauses.
+void NoPause(int) {}
+
 class ResetsUnderLoad : public LoadedGameTest {
 protected:
     void SetUp() override {
@@ -81,6 +84,7 @@ protected:
         MainWindowStandIn main(*state);
         Watched watched(*this, main);
         watch_.Begin("making the save");
+        main.computerPause = NoPause;
         main.Open();
         uint64_t hash = 0;
         std::string error;
@@ -111,6 +115,7 @@ protected:
         {
             MainWindowStandIn main(*state);
             Watched watched(*this, main);
+            main.computerPause = NoPause;
             main.Open();
             ASSERT_TRUE(main.NewGame(GameFolder() + kScenario, seed_, cleanNew_, error)) << error;
             main.Close();
@@ -119,6 +124,7 @@ protected:
         {
             MainWindowStandIn main(*state);
             Watched watched(*this, main);
+            main.computerPause = NoPause;
             main.Open();
             ASSERT_TRUE(main.LoadGame(save, cleanLoad_, error)) << error;
             main.Close();
@@ -171,6 +177,7 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
 
     const DWORD started = GetTickCount();
     watch_.Begin("starting the first game");
+    main.computerPause = NoPause;
     main.Open();
     uint64_t hash = 0;
     std::string error;
@@ -207,6 +214,7 @@ TEST_F(ResetsUnderLoad, NewGameLoadAndQuitAtRandomMomentsOfComputerTurns) {
             EXPECT_EQ("", leaks) << what;
             watch_.Begin("shutting down after the " + what);
             main.Shut();  // the program ends and starts again
+            main.computerPause = NoPause;
             main.Open();
             // The program starts again with the new game and the saved one in turn.
             watch_.Begin("starting again after the " + what);

@@ -44,7 +44,9 @@ double Now() {
 class TimedPlayer : public QMRCComputerPlayer {
 public:
     TimedPlayer(QMRCGameStateThreadHost& host, std::function<void(const CvcTurnLine&)> onTurn, CvcSampler* sampler)
-        : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)), sampler_(sampler) {}
+        : host_(host), inner_(host, nullptr), onTurn_(std::move(onTurn)), sampler_(sampler) {
+        inner_.SetPause([](int) {});  // a game played as fast as it goes
+    }
 
     int PlayActionPhase(int side, const std::atomic<bool>* stop) override {
         const int turn = host_.Turn().turn;
