@@ -75,7 +75,7 @@ int QMRMECConditionSettingsDialog::OnInitDialog() {
     if (!simple_) AddBox(hwnd, VictoryButton, "勝利条件設定", 0, 106, bottom, 90, 24);
     AddBox(hwnd, CommentButton, "マップコメント", 0, simple_ ? 106 : 204, bottom, 90, 24);
     AddBox(hwnd, HeadlineButton, "見出し設定", 0, simple_ ? 204 : 302, bottom, 90, 24);
-    AddControl(hwnd, "BUTTON", "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton, 452, bottom, 90, 24, 14);
+    AddControl(hwnd, "BUTTON", "OK", kChild | WS_TABSTOP, 0, OkButton, 452, bottom, 90, 24, 14);
     return 1;
 }
 
@@ -461,8 +461,11 @@ int QMRMECConditionSettingsDialog::OnCommand(swCMessage& m, int id, int code) {
         return 1;
     }
     case HeadlineButton: OpenHeadline(); return 1;
-    case OkButton: case IDOK: ExchangeData(1); return 1;
-    case CancelButton: case IDCANCEL: Cancel(); return 1;
+    case OkButton: ExchangeData(1); return 1;
+    case CancelButton: Cancel(); return 1;
+    // Return does not store a half-filled form and Escape does not drop it: only the
+    // buttons and the close box end the dialog.
+    case IDOK: case IDCANCEL: return 1;
     default: return swCDialog::OnCommand(m, id, code);
     }
 }

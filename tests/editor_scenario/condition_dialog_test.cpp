@@ -42,6 +42,24 @@ protected:
     }
 };
 
+// Escape and Return in a field neither drop nor commit what was typed: only the buttons and
+// the close box end the dialog.
+TEST_F(ConditionDialogTest, EscapeAndReturnKeepTheFormOpen) {
+    const int result = Run([&](HWND d) {
+        SetDlgItemTextA(d, D::NameEdit, "湾岸の戦い");
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            PressKey(d, D::NameEdit, key);
+            EXPECT_TRUE(StillOpen(d)) << key;
+            EXPECT_EQ(Text(d, D::NameEdit), "湾岸の戦い") << key;
+            EXPECT_STRNE(doc->mapHeader.mapName, "湾岸の戦い") << key;  // not committed
+        }
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->mapHeader.mapName, "湾岸の戦い");
+    EXPECT_EQ(doc->changesSaved, 0);
+}
+
 TEST_F(ConditionDialogTest, OkStoresTheFormAndCancelPutsThePlayersBack) {
     const int result = Run([&](HWND d) {
         EXPECT_EQ(Text(d, D::TurnEdit), "20");
