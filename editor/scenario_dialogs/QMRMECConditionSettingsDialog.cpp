@@ -354,7 +354,7 @@ void QMRMECConditionSettingsDialog::OpenRules() {
     dialog.ShowModal();
     if (dialog.result != 1) return;
     doc_.rules = dialog.Working().rules;
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChangedWithoutUndo();  // troops the stacking switch removed have no undo images
     EnableDayNight();
     if (productionLimit != doc_.RuleOn(RuleSwitchId::ProductionLimit))
         for (int i = 0; i < kConditionCountries; ++i) EnableRow(i);
@@ -387,7 +387,7 @@ void QMRMECConditionSettingsDialog::OpenVictoryConditions() {
             s.transportIncludesCivilians = v.flags;
             s.victorySetting58 = v.turnOver;
         }
-        doc_.MarkChangedWithoutUndo();
+        doc_.MarkChanged();
     }
     doc_.civilians.allianceMask = saved;
 }
@@ -400,7 +400,7 @@ void QMRMECConditionSettingsDialog::OpenHeadline() {
     if (dialog.result != 1) return;
     doc_.mapHeader.headlineTextColour = static_cast<uint8_t>(dialog.TextColour());
     doc_.mapHeader.headlineBackColour = static_cast<uint8_t>(dialog.BackColour());
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChanged();
 }
 
 int QMRMECConditionSettingsDialog::OnMessage(swCMessage& m) {
@@ -457,7 +457,7 @@ int QMRMECConditionSettingsDialog::OnCommand(swCMessage& m, int id, int code) {
     case CommentButton: {
         QMRMECMapCommentDialog dialog(this, doc_);
         dialog.ShowModal();
-        if (dialog.result == 1) doc_.MarkChangedWithoutUndo();
+        if (dialog.result == 1) doc_.MarkChanged();
         return 1;
     }
     case HeadlineButton: OpenHeadline(); return 1;
@@ -561,7 +561,7 @@ int QMRMECConditionSettingsDialog::ExchangeData(int direction) {
             if (taking && IsChecked(hwnd, PactBox(i, j))) side.pactMask = static_cast<uint8_t>(side.pactMask | (1u << j));
         }
     }
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChanged();
     result = 1;
     EndModal();
     return 1;

@@ -241,7 +241,7 @@ int QMRMECScenarioSettingsDialog::OnCommand(swCMessage& m, int id, int code) {
     switch (id) {
     case OkButton:
         if (CheckAndStore(true)) {
-            doc_.MarkChangedWithoutUndo();
+            doc_.MarkChanged();  // texts only: the last stroke stays undoable
             result = 1;
             EndModal();
         }

@@ -62,6 +62,20 @@ TEST_F(ScenarioSettingsTest, EscapeAndReturnKeepTheTextsOpen) {
     EXPECT_STREQ(doc->scenarioHeader.orderName, "南風作戦");
 }
 
+// The texts touch no cell and no troop: OK leaves the last stroke undoable.
+TEST_F(ScenarioSettingsTest, OkKeepsTheLastStrokesUndo) {
+    doc->BeginUndoGroup();
+    doc->PushUndoCell(0, 0);  // the last stroke
+    const int result = Run([&](HWND d) {
+        SetDlgItemTextA(d, D::OrderNameEdit, "南風作戦");
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->scenarioHeader.orderName, "南風作戦");
+    EXPECT_EQ(doc->changesSaved, 0);
+    EXPECT_TRUE(doc->CanUndo());
+}
+
 TEST_F(ScenarioSettingsTest, OkStoresTheTextsAndModes) {
     const int result = Run([&](HWND d) {
         EXPECT_TRUE(Ticked(d, D::BriefingScroll));
