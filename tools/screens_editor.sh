@@ -334,10 +334,10 @@ key alt+e b                        # back to troop mode
 key alt+w b                        # the troop list
 click 473 74                       # "増援ﾀｰﾝ変更"
 shot e26-reinforcement-turn-change
-key Escape
+key alt+F4                         # closed: Escape is no command of the turn dialogs
 click 577 74                       # "ﾀｰﾝ別削除"
 shot e27-reinforcement-turn-delete
-key Escape
+key alt+F4
 click 300 115                      # the first troop of the list
 click 629 439                      # "詳細"
 # The detail window draws its picture and tables after its first buttons, with a pause while

@@ -211,7 +211,6 @@ void QMRMECDocument::BeginImport() {
     rules = master_.GetRuleSet(1).rules;
     redrawGrid.reset();
     importDroppedTroops = 0;
-    importUnmatchedWeapons.clear();
 }
 
 void QMRMECDocument::EndImport() {

@@ -390,9 +390,6 @@ public:
     uint8_t bulkEdit = 0;
     uint8_t troopsChanged = 0;
     uint8_t importDroppedTroops = 0;
-    // The old weapon numbers of the last import that no weapon of ours stands for, in the
-    // order met, each once.
-    std::vector<int> importUnmatchedWeapons;
     uint8_t changesSaved = 1;
 
     // What the windows hear of: a building gone from or added to the map (for the build

@@ -70,17 +70,18 @@ void QMRMECReinforcementTurnDialog::OnTurnTyped(int editId, int spinId) {
 
 int QMRMECReinforcementTurnDialog::OnCommand(swCMessage& m, int id, int code) {
     switch (id) {
-    case IDOK:
     case ConfirmButton:
         if (code == BN_CLICKED && Confirm()) {
             result = 1;
             EndModal();
         }
         return 1;
-    case IDCANCEL:
     case CancelButton:
         result = 0;
         EndModal();
+        return 1;
+    case IDOK:
+    case IDCANCEL:  // Return and Escape: only the buttons, the close box and a right click end it
         return 1;
     case SourceEdit:
         if (code == EN_CHANGE) OnTurnTyped(SourceEdit, SourceSpin);
@@ -132,7 +133,7 @@ void QMRMECReinforcementTurnChangeDialog::Lay() {
     AddControl(hwnd, "STATIC", ">>", 0, 0, ArrowLabel, 133, 32, 14, 14);
     AddTurnField(TargetEdit, TargetSpin, 154);
     AddControl(hwnd, "STATIC", "ﾀｰﾝ", 0, 0, TargetUnit, 211, 32, 21, 14);
-    AddControl(hwnd, "BUTTON", "変更", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ConfirmButton, 40, 56, 96, 24);
+    AddControl(hwnd, "BUTTON", "変更", WS_TABSTOP, 0, ConfirmButton, 40, 56, 96, 24);
     AddControl(hwnd, "BUTTON", "ｷｬﾝｾﾙ", WS_TABSTOP, 0, CancelButton, 148, 56, 96, 24);
     PlaceDialog(hwnd, 280, 88, CentreOver(owner_, hwnd, 280, 88));
 }
@@ -163,7 +164,7 @@ void QMRMECReinforcementTurnDeleteDialog::Lay() {
     AddControl(hwnd, "STATIC", "増援部隊を削除するターン数を入力してください。", 0, 0, Prompt, 8, 8, 322, 14);
     AddTurnField(SourceEdit, SourceSpin, 130);
     AddControl(hwnd, "STATIC", "ﾀｰﾝ", 0, 0, SourceUnit, 187, 32, 21, 14);
-    AddControl(hwnd, "BUTTON", "削除", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ConfirmButton, 69, 56, 96, 24);
+    AddControl(hwnd, "BUTTON", "削除", WS_TABSTOP, 0, ConfirmButton, 69, 56, 96, 24);
     AddControl(hwnd, "BUTTON", "ｷｬﾝｾﾙ", WS_TABSTOP, 0, CancelButton, 177, 56, 96, 24);
     PlaceDialog(hwnd, 338, 88, CentreOver(owner_, hwnd, 338, 88));
 }

@@ -127,7 +127,7 @@ int QMRMECTroopPropertyDialog::OnInitDialog() {
         EnableDestination();
     }
     const int height = SimpleMode() ? kSimpleHeight : kClientHeight;
-    AddControl(hwnd, "BUTTON", "ＯＫ", child | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton, 180, height - 30, 64, 24);
+    AddControl(hwnd, "BUTTON", "ＯＫ", child | WS_TABSTOP, 0, OkButton, 180, height - 30, 64, 24);
     AddControl(hwnd, "BUTTON", "キャンセル", child | WS_TABSTOP, 0, CancelButton, 250, height - 30, 64, 24);
     POINT origin = at_;
     if (owner_) ClientToScreen(owner_, &origin);
@@ -173,9 +173,10 @@ int QMRMECTroopPropertyDialog::OnCommand(swCMessage& m, int id, int code) {
             result = 0;
             EndModal();
             return 1;
-        case IDOK:
         case OkButton:
             ExchangeData(1);
+            return 1;
+        case IDOK:  // Return stores nothing half-typed: the OK button does
             return 1;
         case ConditionNone:
         case ConditionTransport:

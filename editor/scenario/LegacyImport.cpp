@@ -193,7 +193,6 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     }
     std::memset(productionTypeChanged, 0, sizeof productionTypeChanged);
     importDroppedTroops = fresh->importDroppedTroops;
-    importUnmatchedWeapons = fresh->importUnmatchedWeapons;
     if (tool.placementMode == kPlaceReinforcement) RebuildReinforcementPlane();
     UpdateTransportTargetMarks();
     CreateRedrawGrid();

@@ -242,9 +242,7 @@ void ReadTroops(QMRMECDocument& doc, const Reader& r, int side, const ScenarioDi
         if (r.code == 11) weapon = doc.Weapon(oldWeapon) ? oldWeapon : 0;
         TroopWeapon w;
         if (weapon <= 0 || !doc.Master().GetTroopWeapon(weapon, w)) {
-            doc.importDroppedTroops = 1;  // no equivalent: the slot stays empty, and the author is told which
-            std::vector<int>& unmatched = doc.importUnmatchedWeapons;
-            if (std::find(unmatched.begin(), unmatched.end(), oldWeapon) == unmatched.end()) unmatched.push_back(oldWeapon);
+            doc.importDroppedTroops = 1;  // no equivalent: the slot stays empty, and the author is told
             continue;
         }
         if (r.code == 11) std::memcpy(&t, b.At(o), std::min<size_t>(e.elementSize, sizeof t));

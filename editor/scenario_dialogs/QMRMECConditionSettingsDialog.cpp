@@ -75,7 +75,7 @@ int QMRMECConditionSettingsDialog::OnInitDialog() {
     if (!simple_) AddBox(hwnd, VictoryButton, "勝利条件設定", 0, 106, bottom, 90, 24);
     AddBox(hwnd, CommentButton, "マップコメント", 0, simple_ ? 106 : 204, bottom, 90, 24);
     AddBox(hwnd, HeadlineButton, "見出し設定", 0, simple_ ? 204 : 302, bottom, 90, 24);
-    AddControl(hwnd, "BUTTON", "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, OkButton, 452, bottom, 90, 24, 14);
+    AddControl(hwnd, "BUTTON", "OK", kChild | WS_TABSTOP, 0, OkButton, 452, bottom, 90, 24, 14);
     return 1;
 }
 
@@ -354,7 +354,7 @@ void QMRMECConditionSettingsDialog::OpenRules() {
     dialog.ShowModal();
     if (dialog.result != 1) return;
     doc_.rules = dialog.Working().rules;
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChangedWithoutUndo();  // troops the stacking switch removed have no undo images
     EnableDayNight();
     if (productionLimit != doc_.RuleOn(RuleSwitchId::ProductionLimit))
         for (int i = 0; i < kConditionCountries; ++i) EnableRow(i);
@@ -387,7 +387,7 @@ void QMRMECConditionSettingsDialog::OpenVictoryConditions() {
             s.transportIncludesCivilians = v.flags;
             s.victorySetting58 = v.turnOver;
         }
-        doc_.MarkChangedWithoutUndo();
+        doc_.MarkChanged();
     }
     doc_.civilians.allianceMask = saved;
 }
@@ -400,7 +400,7 @@ void QMRMECConditionSettingsDialog::OpenHeadline() {
     if (dialog.result != 1) return;
     doc_.mapHeader.headlineTextColour = static_cast<uint8_t>(dialog.TextColour());
     doc_.mapHeader.headlineBackColour = static_cast<uint8_t>(dialog.BackColour());
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChanged();
 }
 
 int QMRMECConditionSettingsDialog::OnMessage(swCMessage& m) {
@@ -457,12 +457,15 @@ int QMRMECConditionSettingsDialog::OnCommand(swCMessage& m, int id, int code) {
     case CommentButton: {
         QMRMECMapCommentDialog dialog(this, doc_);
         dialog.ShowModal();
-        if (dialog.result == 1) doc_.MarkChangedWithoutUndo();
+        if (dialog.result == 1) doc_.MarkChanged();
         return 1;
     }
     case HeadlineButton: OpenHeadline(); return 1;
-    case OkButton: case IDOK: ExchangeData(1); return 1;
-    case CancelButton: case IDCANCEL: Cancel(); return 1;
+    case OkButton: ExchangeData(1); return 1;
+    case CancelButton: Cancel(); return 1;
+    // Return does not store a half-filled form and Escape does not drop it: only the
+    // buttons and the close box end the dialog.
+    case IDOK: case IDCANCEL: return 1;
     default: return swCDialog::OnCommand(m, id, code);
     }
 }
@@ -558,7 +561,7 @@ int QMRMECConditionSettingsDialog::ExchangeData(int direction) {
             if (taking && IsChecked(hwnd, PactBox(i, j))) side.pactMask = static_cast<uint8_t>(side.pactMask | (1u << j));
         }
     }
-    doc_.MarkChangedWithoutUndo();
+    doc_.MarkChanged();
     result = 1;
     EndModal();
     return 1;

@@ -69,7 +69,7 @@ const Item kItems[] = {
     {D::EndingPicture, kImageButton, "", 0, 364, 454, kPictureWidth, kPictureHeight},
     {D::BriefingPreview, "BUTTON", "ブリーフィング", WS_TABSTOP, 142, 622, 104, 24},
     {D::EndingPreview, "BUTTON", "エンディング", WS_TABSTOP, 254, 622, 104, 24},
-    {D::OkButton, "BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 366, 622, 104, 24},
+    {D::OkButton, "BUTTON", "OK", WS_TABSTOP, 366, 622, 104, 24},
     {D::CancelButton, "BUTTON", "ｷｬﾝｾﾙ", WS_TABSTOP, 478, 622, 104, 24},
 };
 
@@ -239,14 +239,17 @@ int QMRMECScenarioSettingsDialog::OnMessage(swCMessage& m) {
 
 int QMRMECScenarioSettingsDialog::OnCommand(swCMessage& m, int id, int code) {
     switch (id) {
-    case OkButton: case IDOK:
+    case OkButton:
         if (CheckAndStore(true)) {
-            doc_.MarkChangedWithoutUndo();
+            doc_.MarkChanged();  // texts only: the last stroke stays undoable
             result = 1;
             EndModal();
         }
         return 1;
-    case CancelButton: case IDCANCEL: Cancel(); return 1;
+    case CancelButton: Cancel(); return 1;
+    // Return does not store half-typed texts and Escape does not drop them: only the
+    // buttons and the close box end the dialog.
+    case IDOK: case IDCANCEL: return 1;
     case BriefingPicture: case EndingPicture: ChoosePicture(id); return 1;
     case BriefingShown: case OrderShown: case EndingShown: Enable(); return 1;
     case BriefingPreview: Preview(false); return 1;

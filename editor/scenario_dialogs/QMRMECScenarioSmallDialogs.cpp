@@ -171,7 +171,7 @@ int QMRMECMapSizeDialog::OnInitDialog() {
         AddControl(hwnd, "BUTTON", "", kChild | WS_TABSTOP | BS_AUTORADIOBUTTON | BS_PUSHLIKE | (i == 0 ? WS_GROUP : 0), 0,
                    AnchorFirst + i, 80 + 20 * (i % 3), 64 + 20 * (i / 3), 20, 20);
     SetChecked(hwnd, AnchorFirst, true);
-    AddButton(hwnd, OkButton, "OK", 4, 132, 96, 24, BS_DEFPUSHBUTTON);
+    AddButton(hwnd, OkButton, "OK", 4, 132, 96, 24);
     AddButton(hwnd, CancelButton, "ｷｬﾝｾﾙ", 108, 132, 96, 24);
     return 1;
 }
@@ -204,8 +204,9 @@ void QMRMECMapSizeDialog::Accept() {
 
 int QMRMECMapSizeDialog::OnCommand(swCMessage& m, int id, int code) {
     switch (id) {
-    case OkButton: case IDOK: Accept(); return 1;
-    case CancelButton: case IDCANCEL: result = 0; EndModal(); return 1;
+    case OkButton: Accept(); return 1;
+    case CancelButton: result = 0; EndModal(); return 1;
+    case IDOK: case IDCANCEL: return 1;  // Return and Escape resize nothing and close nothing: the buttons do
     default: return swCDialog::OnCommand(m, id, code);
     }
 }

@@ -2,7 +2,6 @@
 // the open dialog over the fourteen old file types with its preview, the import into a fresh document (a file
 // that cannot be taken leaves the current one as it was) and the notice about troops that
 // had no equivalent weapon.
-#include <algorithm>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
@@ -37,16 +36,6 @@ std::string LegacyFilter() {
 }
 }  // namespace
 
-std::string ImportDroppedTroopsMessage(const std::vector<int>& unmatchedWeapons) {
-    std::string text = "仕様の変更に伴い、一部の初期配置部隊が変更されました。";
-    if (unmatchedWeapons.empty()) return text;
-    text += "\n対応する兵器のない旧兵器番号：";
-    const size_t shown = std::min<size_t>(unmatchedWeapons.size(), 20);  // a long list stays readable
-    for (size_t i = 0; i < shown; ++i) text += (i ? ", " : "") + std::to_string(unmatchedWeapons[i]);
-    if (shown < unmatchedWeapons.size()) text += " ほか" + std::to_string(unmatchedWeapons.size() - shown) + "件";
-    return text;
-}
-
 void QMRMECMainWindow::ImportLegacy() {
     if (!AskSaveChanges()) return;
     QMRCFileDialogRequest request;
@@ -79,9 +68,7 @@ void QMRMECMainWindow::ImportLegacy() {
     floating_->DocumentOpened();
     RefreshAfterDocumentChange();
     if (doc_.importDroppedTroops) {
-        const std::string text = ImportDroppedTroopsMessage(doc_.importUnmatchedWeapons);
-        swMessageBox(hwnd, text.c_str(), "注意", MB_OK | MB_ICONWARNING);
+        swMessageBox(hwnd, "仕様の変更に伴い、一部の初期配置部隊が変更されました。", "注意", MB_OK | MB_ICONWARNING);
         doc_.importDroppedTroops = 0;
-        doc_.importUnmatchedWeapons.clear();
     }
 }

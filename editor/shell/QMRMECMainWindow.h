@@ -115,7 +115,3 @@ private:
     std::unique_ptr<QMRMECFloatingWindows> floating_;  // tool window, palettes, overview, counts
 };
 
-// The word after an import that left troops out, naming the old weapon numbers that no
-// weapon of ours stands for.
-std::string ImportDroppedTroopsMessage(const std::vector<int>& unmatchedWeapons);
-

@@ -82,8 +82,9 @@ void QMRMECMainWindow::SaveIntermediate() {
         SaveIntermediateAs();
         return;
     }
-    const char* extension = IntermediateFileType(doc_.Master().IsSimpleMode()).extension;
-    if (path.size() < 3 || path.compare(path.size() - 3, 3, extension) != 0) {
+    // The overwrite belongs to ".v2t" names in both modes (the menu offers it for them alone).
+    const char* extension = IntermediateFileType(false).extension;
+    if (!doc_.IsIntermediateFileName()) {
         size_t slash = path.find_last_of("\\/");
         std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
         size_t dot = name.find_last_of('.');

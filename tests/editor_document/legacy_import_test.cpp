@@ -383,13 +383,13 @@ TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.id, ConvertLegacyWeaponNumber(c.kind, c.old)) << c.kind << ":" << c.old;
     // A troop whose old number names a weapon we do not have is left out, and the import
-    // names its number.
+    // says that troops were dropped.
     for (int old : {0, 10}) {
         SCOPED_TRACE(old);
         ASSERT_TRUE(Import("s.vfx", Vh3Scenario(4, old).Str()));
         EXPECT_TRUE(doc->TroopExists(0, 0));
         EXPECT_FALSE(doc->TroopExists(0, 1));
-        EXPECT_EQ(std::vector<int>{old}, doc->importUnmatchedWeapons);
+        EXPECT_EQ(1, doc->importDroppedTroops);
     }
 }
 

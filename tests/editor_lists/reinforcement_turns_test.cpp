@@ -69,6 +69,31 @@ TEST_F(EditorListsTest, TheChangeDialogRefusesBadTurnsAndStaysOpen) {
     EXPECT_EQ(prompts.Pending(), 0u);
 }
 
+// Return and Escape in a turn field are no commands: only the buttons, the close box and a
+// right click end the dialog.
+TEST_F(EditorListsTest, ReturnAndEscapeLeaveTheTurnDialogOpen) {
+    Place(0, 3, 3, 3);
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        Type(d, D::SourceEdit, 3);
+        Type(d, D::TargetEdit, 5);
+        ShowWindow(d, SW_SHOWNOACTIVATE);  // a dialog that ends is hidden
+        for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            SetFocus(GetDlgItem(d, D::TargetEdit));
+            MSG press = {GetFocus(), WM_KEYDOWN, key, 0x00010001, 0, {}};
+            IsDialogMessageA(d, &press);
+            EXPECT_TRUE(IsWindowVisible(d)) << key;
+            EXPECT_EQ(Read(d, D::TargetEdit), 5) << key;
+        }
+        Click(d, D::CancelButton);
+        return 0;
+    });
+    QMRMECReinforcementTurnChangeDialog dialog(nullptr, *doc, 0);
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.result, 0);
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
 TEST_F(EditorListsTest, TheSourceTurnStepsBetweenExistingTurnsAndTheLimitCutsTypedTurns) {
     Place(0, 1, 1, 1);  // on the map from the start: no reinforcement turn
     Place(0, 2, 2, 3);

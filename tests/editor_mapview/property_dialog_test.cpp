@@ -103,6 +103,29 @@ TEST_F(EditorMapTest, ThePropertyDialogSetsTheMembersToFullStrength) {
     EXPECT_EQ(t.members[3], 0);
 }
 
+// Return in the name field stores nothing and leaves the dialog open; only OK stores.
+TEST_F(EditorMapTest, ReturnInThePropertyDialogStoresNothing) {
+    doc->tool.side = 0;
+    doc->tool.weaponId = kInfantry;
+    const int slot = doc->PlaceToolTroop(5, 5, false);
+    ASSERT_GE(slot, 0);
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        SetDlgItemTextA(d, D::NameEdit, "途中");
+        ShowWindow(d, SW_SHOWNOACTIVATE);  // a dialog that ends is hidden
+        SetFocus(GetDlgItem(d, D::NameEdit));
+        MSG press = {GetFocus(), WM_KEYDOWN, VK_RETURN, 0x00010001, 0, {}};
+        IsDialogMessageA(d, &press);
+        EXPECT_TRUE(IsWindowVisible(d));
+        EXPECT_STRNE(doc->Troop(0, slot)->name, "途中");
+        SetDlgItemTextA(d, D::NameEdit, "第9中隊");
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(D::OkButton, BN_CLICKED), 0);
+        return 1;
+    });
+    ASSERT_TRUE(map->EditTroopProperties(0, slot));
+    EXPECT_STREQ(doc->Troop(0, slot)->name, "第9中隊");
+}
+
 // Who may have the transport goal: a lone country's troop that moves or carries the further
 // flag, or one that turns into a weapon that does both; never a headquarters.
 TEST(TransportGoal, ALoneCountrysMovingTroopMayHaveIt) {

@@ -5,6 +5,7 @@
 
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECConditionSettingsDialog.h"
+#include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "editor_document/document_fixture.h"
 
 namespace {
@@ -41,6 +42,48 @@ protected:
         return dialog.result;
     }
 };
+
+// Escape and Return in a field neither drop nor commit what was typed: only the buttons and
+// the close box end the dialog.
+TEST_F(ConditionDialogTest, EscapeAndReturnKeepTheFormOpen) {
+    const int result = Run([&](HWND d) {
+        SetDlgItemTextA(d, D::NameEdit, "湾岸の戦い");
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            PressKey(d, D::NameEdit, key);
+            EXPECT_TRUE(StillOpen(d)) << key;
+            EXPECT_EQ(Text(d, D::NameEdit), "湾岸の戦い") << key;
+            EXPECT_STRNE(doc->mapHeader.mapName, "湾岸の戦い") << key;  // not committed
+        }
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->mapHeader.mapName, "湾岸の戦い");
+    EXPECT_EQ(doc->changesSaved, 0);
+}
+
+// The settings touch no cell and no troop: the comment and the form's OK leave the last
+// stroke undoable.
+TEST_F(ConditionDialogTest, TheCommentAndOkKeepTheLastStrokesUndo) {
+    doc->BeginUndoGroup();
+    doc->PushUndoCell(0, 0);  // the last stroke
+    const int result = Run([&](HWND d) {
+        prompts.Push([&](const swCPromptRequest& r) {
+            EXPECT_EQ(r.templateId, QMRMECMapCommentDialog::kTemplate);
+            SetDlgItemTextA(r.dialog, QMRMECMapCommentDialog::CommentEdit, "北の海");
+            Click(r.dialog, QMRMECMapCommentDialog::OkButton);
+            return ResultOf(r.dialog);
+        });
+        Click(d, D::CommentButton);
+        EXPECT_STREQ(doc->mapHeader.comment, "北の海");
+        EXPECT_TRUE(doc->CanUndo());
+        SetDlgItemTextA(d, D::NameEdit, "北の海戦");
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->mapHeader.mapName, "北の海戦");
+    EXPECT_EQ(doc->changesSaved, 0);
+    EXPECT_TRUE(doc->CanUndo());
+}
 
 TEST_F(ConditionDialogTest, OkStoresTheFormAndCancelPutsThePlayersBack) {
     const int result = Run([&](HWND d) {

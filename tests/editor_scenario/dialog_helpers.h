@@ -43,3 +43,13 @@ inline int ResultOf(HWND dialog) {
     swCWindow* object = swCWindow::FromHandle(dialog);
     return object ? static_cast<swCDialog*>(object)->result : -1;
 }
+// A key pressed in a field of the dialog, through the dialog manager as the message loop
+// hands it over (Escape and Return become the dialog's commands there).
+inline void PressKey(HWND dialog, int field, WPARAM key) {
+    if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNOACTIVATE);  // a dialog that ends is hidden
+    SetFocus(GetDlgItem(dialog, field));
+    MSG press = {GetFocus(), WM_KEYDOWN, key, 0x00010001, 0, {}};
+    IsDialogMessageA(dialog, &press);
+}
+// True while the dialog runs: a dialog that ended is hidden before its loop returns.
+inline bool StillOpen(HWND dialog) { return IsWindow(dialog) && IsWindowVisible(dialog); }

@@ -46,6 +46,36 @@ protected:
     }
 };
 
+// Escape and Return in a text field neither drop nor store the texts typed.
+TEST_F(ScenarioSettingsTest, EscapeAndReturnKeepTheTextsOpen) {
+    const int result = Run([&](HWND d) {
+        SetDlgItemTextA(d, D::OrderNameEdit, "南風作戦");
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            PressKey(d, D::OrderNameEdit, key);
+            EXPECT_TRUE(StillOpen(d)) << key;
+            EXPECT_EQ(Text(d, D::OrderNameEdit), "南風作戦") << key;
+            EXPECT_STREQ(doc->scenarioHeader.orderName, "北風作戦") << key;
+        }
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->scenarioHeader.orderName, "南風作戦");
+}
+
+// The texts touch no cell and no troop: OK leaves the last stroke undoable.
+TEST_F(ScenarioSettingsTest, OkKeepsTheLastStrokesUndo) {
+    doc->BeginUndoGroup();
+    doc->PushUndoCell(0, 0);  // the last stroke
+    const int result = Run([&](HWND d) {
+        SetDlgItemTextA(d, D::OrderNameEdit, "南風作戦");
+        Click(d, D::OkButton);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(doc->scenarioHeader.orderName, "南風作戦");
+    EXPECT_EQ(doc->changesSaved, 0);
+    EXPECT_TRUE(doc->CanUndo());
+}
+
 TEST_F(ScenarioSettingsTest, OkStoresTheTextsAndModes) {
     const int result = Run([&](HWND d) {
         EXPECT_TRUE(Ticked(d, D::BriefingScroll));

@@ -68,6 +68,26 @@ TEST_F(ScenarioDialogTest, TheMapSizeDialogKeepsWhatFitsAtTheAnchor) {
     }
 }
 
+// Return and Escape are no commands of the map size dialog: only its buttons end it.
+TEST_F(ScenarioDialogTest, ReturnAndEscapeNeitherResizeNorCloseTheMapSizeDialog) {
+    using D = QMRMECMapSizeDialog;
+    prompts.Push([&](const swCPromptRequest& r) {
+        HWND d = r.dialog;
+        EXPECT_TRUE(Choose(d, D::WidthList, 128));
+        for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            PressKey(d, D::WidthList, key);
+            EXPECT_TRUE(StillOpen(d)) << key;
+            EXPECT_EQ(doc->Width(), 64) << key;
+        }
+        Click(d, D::CancelButton);
+        return ResultOf(d);
+    });
+    D dialog(nullptr, *doc);
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.result, 0);
+    EXPECT_EQ(doc->Width(), 64);
+}
+
 TEST_F(ScenarioDialogTest, AMapOfAnUnofferedSizeReportsTheWidthFirst) {
     using D = QMRMECMapSizeDialog;
     doc->ResizeMap(100, 80, 0);

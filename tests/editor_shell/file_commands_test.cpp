@@ -594,3 +594,21 @@ TEST_F(FileCommandTest, SavingTheWorkingCopyOfAScenarioAsksForItsOwnName) {
         EXPECT_EQ(c.written ? 1 : 0, doc->changesSaved) << c.answer;
     }
 }
+
+// The overwrite of the working copy keeps a ".v2t" name in simple mode too: nothing is asked
+// and the same file is written again.
+TEST_F(FileCommandTest, InSimpleModeAWorkingCopyIsOverwrittenUnderItsOwnName) {
+    OpenCopiedScenario();
+    doc->changesSaved = 0;
+    prompts.Push(IDYES);
+    main->SaveIntermediate();
+    ASSERT_EQ(folder.Path("strait.v2t"), doc->fileName);
+    const size_t asked = prompts.Prompts().size();
+    doc->Master().simpleMode = 1;
+    doc->changesSaved = 0;
+    main->SaveIntermediate();
+    doc->Master().simpleMode = 0;
+    EXPECT_EQ(asked, prompts.Prompts().size()) << "nothing asked";
+    EXPECT_EQ(folder.Path("strait.v2t"), doc->fileName);
+    EXPECT_EQ(1, doc->changesSaved);
+}

@@ -34,24 +34,11 @@ TEST_F(ImportCommandTest, AWholeImportReplacesTheDocumentAndTellsOfDroppedTroops
     EXPECT_TRUE(doc->fileName.empty());
     EXPECT_EQ(doc->importDroppedTroops, 0) << "told once, then cleared";
     ASSERT_EQ(prompts.Prompts().size(), 2u);
-    // The troop of old number 999 has no weapon of ours: the notice names the number.
-    EXPECT_EQ(prompts.Prompts()[1].text,
-              "仕様の変更に伴い、一部の初期配置部隊が変更されました。\n対応する兵器のない旧兵器番号：999");
-    EXPECT_TRUE(doc->importUnmatchedWeapons.empty());
+    // The troop of old number 999 has no weapon of ours: the notice says that troops changed.
+    EXPECT_EQ(prompts.Prompts()[1].text, "仕様の変更に伴い、一部の初期配置部隊が変更されました。");
     std::string kept;
     swCSettings("OtherPath").ReadString(kept);
     EXPECT_EQ(kept + "old.vfx", folder.Path("old.vfx")) << "the folder is kept for the next import";
-}
-
-TEST(ImportNotice, NamesEachUnmatchedNumberAndKeepsALongListShort) {
-    EXPECT_EQ(ImportDroppedTroopsMessage({}), "仕様の変更に伴い、一部の初期配置部隊が変更されました。");
-    EXPECT_EQ(ImportDroppedTroopsMessage({10, 16}),
-              "仕様の変更に伴い、一部の初期配置部隊が変更されました。\n対応する兵器のない旧兵器番号：10, 16");
-    std::vector<int> many;
-    for (int i = 0; i < 23; ++i) many.push_back(100 + i);
-    const std::string text = ImportDroppedTroopsMessage(many);
-    EXPECT_NE(text.find("119 ほか3件"), std::string::npos) << text;
-    EXPECT_EQ(text.find("120"), std::string::npos) << text;
 }
 
 TEST_F(ImportCommandTest, AFileOfNoOldKindOrACancelLeavesTheDocument) {
