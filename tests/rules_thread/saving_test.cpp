@@ -369,6 +369,34 @@ TEST_F(GameSaving, ALoadedGameKeepsTheCountryTheStartChoseAndTheRestOfTheSavedTu
     EXPECT_TRUE(host.Turn().delegated);
 }
 
+// The attack areas are not saved: a resumed game works them out as it starts, so that the
+// first move after the load meets the enemy's areas (interception) and the map shows them,
+// as they were when the game was saved.
+TEST_F(GameSaving, AResumedGameHasItsAttackAreasBeforeItsFirstAction) {
+    auto paintedHexes = [&] {
+        int painted = 0;
+        const QMRCDetectionLayers& areas = *state->detectionLayers;
+        for (int row = 0; row < areas.Height(); ++row)
+            for (int column = 0; column < areas.Width(); ++column)
+                for (int layer = 0; layer < 8; ++layer) painted += areas.GetLayerByte(column, row, layer) != 0;
+        return painted;
+    };
+
+    LoadMap("map\\five_rivers.v2s");
+    state->turn = 3;
+    state->phase = PhaseAction;
+    TempFolder folder;
+    const std::string path = folder.Path("resumed.v4s");
+    ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    ASSERT_NE(nullptr, state->detectionLayers);
+    ASSERT_EQ(0, paintedHexes()) << "the layers come fresh from the load";
+    MakeStarter();
+    responder.silentMap.insert(MapReset);  // the thread waits before its first step
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_GT(paintedHexes(), 0) << "the troops' attack areas are painted before anyone acts";
+}
+
 // What play prepares as it starts, on the bundled scenario of the five rivers.
 TEST_F(GameSaving, ANewGameFindsEachCountrysHqAndBuildsItsLists) {
     LoadMap("map\\five_rivers.v2s");
