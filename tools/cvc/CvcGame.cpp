@@ -257,7 +257,6 @@ CvcResult PlayCvcGame(QMRCPlayState& state, int turnLimit, int timeoutSeconds,
         if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
         if (startMap) startMap();
     };
-    host.Context().troopRules.RefillAllTroops();
     main.historyAtStart = state.loadedGame.history.Count();
     if (!starter->StartGame()) return result;
     const DWORD start = GetTickCount();

@@ -42,7 +42,12 @@ QMRCGameStarter::~QMRCGameStarter() {
 }
 
 bool QMRCGameStarter::StartGame() {
-    if (state_.turn <= 0) host_->UpdateHqHexes();
+    if (state_.turn <= 0) {
+        // A map starts with its countries' troops whole, every member at full strength with
+        // its mode's ammunition and fuel; a resumed game keeps what it had.
+        host_->Context().troopRules.RefillAllTroops();
+        host_->UpdateHqHexes();
+    }
     state_.StartGame();
     state_.RebuildTroopLists();
     host_->TakeTurnFromGame();
