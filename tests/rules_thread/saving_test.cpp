@@ -419,7 +419,7 @@ TEST_F(GameSaving, AMapStartsWithItsTroopsRefilledAndAResumedGameKeepsItsLosses)
     weaken();
     MakeStarter();
     responder.silentMap.insert(MapReset);  // the thread waits before its first step
-    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(starter->StartNewMap());
     const TroopRecord& started = *state->GetTroop(side, index);
     EXPECT_EQ(weapon.memberStrength, started.members[0]);
     EXPECT_EQ(weapon.modes[started.weaponMode].fuel, started.fuel);

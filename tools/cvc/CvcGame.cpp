@@ -258,7 +258,7 @@ CvcResult PlayCvcGame(QMRCPlayState& state, int turnLimit, int timeoutSeconds,
         if (startMap) startMap();
     };
     main.historyAtStart = state.loadedGame.history.Count();
-    if (!starter->StartGame()) return result;
+    if (!starter->StartNewMap()) return result;
     const DWORD start = GetTickCount();
     while (!state.gameThread->finished) {
         if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;

@@ -42,12 +42,7 @@ QMRCGameStarter::~QMRCGameStarter() {
 }
 
 bool QMRCGameStarter::StartGame() {
-    if (state_.turn <= 0) {
-        // A map starts with its countries' troops whole, every member at full strength with
-        // its mode's ammunition and fuel; a resumed game keeps what it had.
-        host_->Context().troopRules.RefillAllTroops();
-        host_->UpdateHqHexes();
-    }
+    if (state_.turn <= 0) host_->UpdateHqHexes();
     state_.StartGame();
     state_.RebuildTroopLists();
     host_->TakeTurnFromGame();
@@ -78,6 +73,11 @@ bool QMRCGameStarter::StartGame() {
     state_.StopGameThread();
     state_.gameRunning = false;
     return false;
+}
+
+bool QMRCGameStarter::StartNewMap() {
+    host_->Context().troopRules.RefillAllTroops();
+    return StartGame();
 }
 
 void QMRCGameStarter::ResetForNewGame() {
