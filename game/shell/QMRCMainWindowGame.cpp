@@ -59,8 +59,10 @@ void QMRCMainWindow::StopGameForGood() {
 }
 
 bool QMRCMainWindow::StartLoadedGame(int gameKind) {
-    if (gameKind >= 0) state_.loadedGame.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(gameKind));
-    if (!starter_->StartGame()) {
+    // A kind is given for a map the user has just chosen; a resumed game keeps its own.
+    const bool newMap = gameKind >= 0;
+    if (newMap) state_.loadedGame.SetTurnWord(TurnState::kGameKind, static_cast<int16_t>(gameKind));
+    if (!(newMap ? starter_->StartNewMap() : starter_->StartGame())) {
         ShowMessageBox(hwnd, "ゲームを開始できませんでした。", "警告", MB_OK | MB_ICONERROR);
         return false;
     }

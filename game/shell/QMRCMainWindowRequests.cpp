@@ -11,6 +11,7 @@
 #include "game/panels/QMRCToolWindow.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/services/QMRCGameRequestIds.h"
 #include "game/rules/supply/QMRCFillPhase.h"
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
@@ -170,11 +171,22 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::ToggleAutoMoveWindow:
         autoMoveSet_.Handle(this, message.msg, message.wParam, message.lParam);
         break;
-    case M::OpenDeployment:
+    case M::OpenDeployment: {
         // The deployment window answers through DeploymentDone; without one the
         // carried-over troops stay in the pool and the campaign goes on.
-        if (!infoLists_.OpenDeployment()) state_.campaignDeploy.Release(1);
+        if (!infoLists_.OpenDeployment()) {
+            state_.campaignDeploy.Release(1);
+            break;
+        }
+        // The player places around the HQ: the map goes there and draws the area the step
+        // has just marked.
+        if (!mapWindow || !mapWindow->hwnd) break;
+        if (state_.redrawGrid) state_.redrawGrid->SetAll();
+        int column = 0, row = 0;
+        starter_->Host().GetCapitalHex(state_.loadedGame.gameHeader.campaignPlayer & 7, column, row);
+        windows_.PostMap(MapCentreHex, static_cast<WPARAM>(column), static_cast<LPARAM>(row));
         break;
+    }
     case M::DeploymentDone:
         infoLists_.CloseDeployment();
         state_.campaignDeploy.Release(message.wParam ? 1 : 0);

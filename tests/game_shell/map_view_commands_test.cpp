@@ -20,6 +20,7 @@
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
+#include "game/uikit/QMRCMessageIds.h"
 #include "resource.h"
 #include "shell_fixture.h"
 #include "game/rules/services/QMRCGameWindows.h"
@@ -171,6 +172,29 @@ TEST_F(MapViewCommandsTest, F1PassesOverTroopsThatHaveActed) {
     SendMessageA(mainHwnd, WM_COMMAND, IDM_NEXT_TROOP, 0);
     EXPECT_EQ(ready.front(), state->lastSelectedTroop);
     for (int index : ready) state->GetTroop(side, index)->flags &= ~TroopRecord::kActed;
+    Leave();
+}
+
+// The campaign's deployment window opens over the campaign player's HQ: the map brings that
+// hex into view, where the troops carried over are placed.
+TEST_F(MapViewCommandsTest, TheDeploymentWindowBringsThePlayersHqIntoView) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    const int player = main->Starter().Host().Turn().currentCountry;
+    state->loadedGame.gameHeader.campaignPlayer = static_cast<uint8_t>(player);
+    const int column = state->GetCountry(player).hqColumn, row = state->GetCountry(player).hqRow;
+    ASSERT_TRUE(state->mapContents.planes.IsOnMap(column, row));
+    const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
+    SendMessageA(map->hwnd, MapMsgScrollTo, QMRCGameWindows::PackHex(column < width / 2 ? width - 1 : 0, row < height / 2 ? height - 1 : 0),
+                 0);
+    ASSERT_FALSE(map->View().Geometry().IsHexInView(column, row)) << "the map fits the view: nothing to bring in";
+
+    PostMessageA(mainHwnd, QMRCMainMsg::OpenDeployment, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] {
+        return FindWindowExA(mainHwnd, nullptr, "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME", nullptr) != nullptr;
+    })) << "the deployment window opens";
+    PumpOnce();
+    EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
     Leave();
 }
 

@@ -369,6 +369,75 @@ TEST_F(GameSaving, ALoadedGameKeepsTheCountryTheStartChoseAndTheRestOfTheSavedTu
     EXPECT_TRUE(host.Turn().delegated);
 }
 
+// The attack areas are not saved: a resumed game works them out as it starts, so that the
+// first move after the load meets the enemy's areas (interception) and the map shows them,
+// as they were when the game was saved.
+TEST_F(GameSaving, AResumedGameHasItsAttackAreasBeforeItsFirstAction) {
+    auto paintedHexes = [&] {
+        int painted = 0;
+        const QMRCDetectionLayers& areas = *state->detectionLayers;
+        for (int row = 0; row < areas.Height(); ++row)
+            for (int column = 0; column < areas.Width(); ++column)
+                for (int layer = 0; layer < 8; ++layer) painted += areas.GetLayerByte(column, row, layer) != 0;
+        return painted;
+    };
+
+    LoadMap("map\\five_rivers.v2s");
+    state->turn = 3;
+    state->phase = PhaseAction;
+    TempFolder folder;
+    const std::string path = folder.Path("resumed.v4s");
+    ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    ASSERT_NE(nullptr, state->detectionLayers);
+    ASSERT_EQ(0, paintedHexes()) << "the layers come fresh from the load";
+    MakeStarter();
+    responder.silentMap.insert(MapReset);  // the thread waits before its first step
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_GT(paintedHexes(), 0) << "the troops' attack areas are painted before anyone acts";
+}
+
+// A map starts with every troop of the countries whole: each member it has at its full
+// strength, with its mode's ammunition and fuel; a resumed game keeps what was saved.
+TEST_F(GameSaving, AMapStartsWithItsTroopsRefilledAndAResumedGameKeepsItsLosses) {
+    LoadMap("map\\five_rivers.v2s");
+    int side = -1, index = -1;
+    for (int c = 0; c < 8 && side < 0; ++c)
+        if (state->TakesPart(c))
+            for (int i = 0; i < state->mapContents.troops.GetUsedCount(c) && side < 0; ++i) {
+                const TroopRecord* t = state->GetTroop(c, i);
+                const WeaponRecord* w = t && !t->IsEmpty() ? state->FindWeapon(t->weaponId) : nullptr;
+                if (w && w->memberStrength > 1 && w->modes[t->weaponMode].fuel > 1) side = c, index = i;
+            }
+    ASSERT_GE(side, 0) << "the scenario has a troop to weaken";
+    const WeaponRecord& weapon = *state->FindWeapon(state->GetTroop(side, index)->weaponId);
+    auto weaken = [&] {
+        TroopRecord& t = *state->GetTroop(side, index);
+        t.members[0] = 1;
+        t.fuel = 1;
+    };
+    weaken();
+    MakeStarter();
+    responder.silentMap.insert(MapReset);  // the thread waits before its first step
+    ASSERT_TRUE(starter->StartNewMap());
+    const TroopRecord& started = *state->GetTroop(side, index);
+    EXPECT_EQ(weapon.memberStrength, started.members[0]);
+    EXPECT_EQ(weapon.modes[started.weaponMode].fuel, started.fuel);
+
+    starter->ResetForNewGame();
+    responder.host = &starter->Host();
+    LoadMap("map\\five_rivers.v2s");
+    weaken();
+    state->turn = 3;
+    TempFolder folder;
+    const std::string path = folder.Path("weakened.v4s");
+    ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    ASSERT_TRUE(starter->StartGame());
+    EXPECT_EQ(1, state->GetTroop(side, index)->members[0]);
+    EXPECT_EQ(1, state->GetTroop(side, index)->fuel);
+}
+
 // What play prepares as it starts, on the bundled scenario of the five rivers.
 TEST_F(GameSaving, ANewGameFindsEachCountrysHqAndBuildsItsLists) {
     LoadMap("map\\five_rivers.v2s");

@@ -259,9 +259,8 @@ CvcResult PlayCvcGame(QMRCPlayState& state, int turnLimit, int timeoutSeconds,
         if (turnLimit > 0) state.loadedGame.mapHeader.turnLimit = static_cast<uint16_t>(turnLimit);
         if (startMap) startMap();
     };
-    host.Context().troopRules.RefillAllTroops();
     main.historyAtStart = state.loadedGame.history.Count();
-    if (!starter->StartGame()) return result;
+    if (!starter->StartNewMap()) return result;
     const DWORD start = GetTickCount();
     while (!state.gameThread->finished) {
         if (timeoutSeconds > 0 && GetTickCount() - start > static_cast<DWORD>(timeoutSeconds) * 1000u) break;

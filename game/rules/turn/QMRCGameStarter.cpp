@@ -58,6 +58,9 @@ bool QMRCGameStarter::StartGame() {
         // A resumed game: without searching everybody sees every hex, whatever the file held;
         // with it the saved search map stands, with what each country has seen this turn.
         if (!rules::RuleOn(context, RuleSwitchId::Search)) QMRCFogOfWar::RebuildFogOfWar(context);
+        // The attack areas are not saved either: the load made their layers empty, and the
+        // first move (interception), the computer player and the map read them at once.
+        QMRCFogOfWar::UpdateSearchAreas(context, host_->Turn().viewingCountry);
         QMRCSupplyLines::UpdateSupplyLines(context);
     }
     if (state_.gameThread) return true;
@@ -70,6 +73,11 @@ bool QMRCGameStarter::StartGame() {
     state_.StopGameThread();
     state_.gameRunning = false;
     return false;
+}
+
+bool QMRCGameStarter::StartNewMap() {
+    host_->Context().troopRules.RefillAllTroops();
+    return StartGame();
 }
 
 void QMRCGameStarter::ResetForNewGame() {

@@ -29,6 +29,9 @@ public:
     // Prepares the loaded or new game and starts the thread unless one runs; false when
     // the system refused the thread.
     bool StartGame();
+    // A map chosen by the user starts with its countries' troops whole (every member at full
+    // strength, its mode's ammunition and fuel), then as StartGame.
+    bool StartNewMap();
     // Stops the thread, waits for its end and empties the per-game tables. Safe on the
     // window thread: no wait of the game thread needs the windows once it is told to stop.
     void ResetForNewGame();
