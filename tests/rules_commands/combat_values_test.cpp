@@ -205,7 +205,7 @@ TEST_F(CombatValues, ATorpedoTakesItsPathFromTheRangeItIsGiven) {
     tank.slots[0].kind = 5;
     tank.slots[0].range = 3;
     const int boat = w->Add(0, kTank, 5, 5);
-    const int target = w->Add(1, kTank, 7, 5);
+    const int target = w->Add(1, kTank, 6, 5);  // next door: the gun fires directly
     OpenMapServices services;
     QMRCRulesContext context{w->map, w->game, services};
     auto reach = [&](int movePoints) {
@@ -221,10 +221,10 @@ TEST_F(CombatValues, ATorpedoTakesItsPathFromTheRangeItIsGiven) {
         int rangeBudget;  // the prepared range's move points (-1: no range given)
         int slot;
     } cases[] = {
-        {"no range: the path worked out anew", 2, -1, 0},
+        {"no range: the path worked out anew", 1, -1, 0},
         {"no range and no path", -1, -1, -1},
         {"the given range reaches the target", -1, 3, 0},
-        {"the given range falls short", 2, 1, -1},
+        {"the given range falls short", 1, 0, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
