@@ -125,7 +125,7 @@ void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
 // The scenario cell's bytes: 0 land, 1 owner, 2-3 image, 4 roads, 5 river, 6-7 product, 8-10
 // attributes, 11 border owner, 12-14 border kinds, 15-17 mines, 18 placement area, 19
-// destroyed, 20 temporary bridge, 21 bridge durability.
+// destroyed, 20 temporary bridge, 21 spare (not read).
 static_assert(sizeof(ScenarioCellRecord) == 22 && sizeof(MapCellRecord) == 16, "the cell layouts below");
 
 // The hex's look: its row of the table (by river kind) and its terrain type.
@@ -479,7 +479,7 @@ void QMRCGameLoader::PutMakingHex(int column, int row, const ScenarioCellRecord&
                                   MapCellRecord& cell, HexOccupancyRecord& hex, const LandRecord* markerLand,
                                   const QMRCHexLooks& looks, HexCoastClass& coast) {
     ConvertCell(from, image, cell, hex);
-    BuildHexBuilding(column, row, cell, hex, from.owner, from.bridgeDurability, markerLand);
+    BuildHexBuilding(column, row, cell, hex, from.owner, markerLand);
     // The building may have changed the terrain: the picture and class are the new terrain's.
     const QMRCHexLooks::Look& look = looks.Of(cell.landType, cell.river);
     cell.image = static_cast<int16_t>((cell.image & look.keptBits) | look.image);
@@ -487,7 +487,7 @@ void QMRCGameLoader::PutMakingHex(int column, int row, const ScenarioCellRecord&
 }
 
 void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
-                                      uint8_t bridgeStart, const LandRecord* markerLand) {
+                                      const LandRecord* markerLand) {
     const LandRecord* land = game_.FindLand(cell.landType);
     const int kind = land ? land->kind : 0;
     if (land && kind >= kCapitalKind) {
@@ -526,8 +526,6 @@ void QMRCGameLoader::BuildHexBuilding(int col, int row, MapCellRecord& cell, Hex
     if (cell.layerMarks > 0) {
         ChangeMarkerRecord marker = {col, row, markerLand ? markerLand->durability : uint8_t(0), cell.landType,
                                      static_cast<uint8_t>(cell.image & 0xFF), static_cast<uint8_t>(cell.river & 0xFF)};
-        // A bridge may start damaged, never stronger than a new one.
-        if (bridgeStart > 0 && bridgeStart < marker.durability) marker.durability = bridgeStart;
         map_.changeMarkers.push_back(marker);
         cell.landType = kChangeMarkerLandType;
         cell.image = static_cast<int16_t>(cell.layerMarks - 1);

@@ -102,9 +102,9 @@ private:
     void PutScenarioCells(const CheckedScenario& checked);
     // What a hex of a building, pillbox or change-marker terrain makes: its building (owned by
     // the file's owner, a capital without one becoming a large city), pillbox, or change
-    // marker (whose bridge starts with bridgeStart durability, 0 the full one).
+    // marker (whose bridge starts whole, as a newly laid one).
     void BuildHexBuilding(int col, int row, MapCellRecord& cell, HexOccupancyRecord& hex, int owner,
-                          uint8_t bridgeStart, const LandRecord* markerLand);
+                          const LandRecord* markerLand);
     // A scenario hex that makes something (BuildHexBuilding), with the picture the file
     // gives it: its cell, what it makes, and its picture and coast class from what it became.
     void PutMakingHex(int column, int row, const ScenarioCellRecord& from, int image, MapCellRecord& cell,

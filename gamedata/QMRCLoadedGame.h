@@ -61,7 +61,6 @@ struct QMRCLoadedGame {
     int deployAllowance = 0;
     int deployRemaining = 0;
     std::string lastSavePath;
-    std::vector<uint8_t> userWeaponBlock;  // a loaded save's, written again with the game
 
     int16_t TurnWord(int offset) const {
         int16_t v;

@@ -14,13 +14,9 @@ bool QMRCTroopRules::CanCarryTroop(int carrierSide, int carrierIndex, int cargoS
     const Troop carrier = Find(carrierSide, carrierIndex);
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo) return false;
-    // A troop already aboard keeps its own slot; any other needs one the troops aboard leave.
-    if (IsAboard(carrierSide, *carrier.record, cargoSide, cargoIndex)) {
-        const CargoFit fit{static_cast<uint8_t>(cargo.weapon->carriedBy), cargo.record->CountMembers()};
-        return ::HasFreeCargoSpace(carrier.weapon->carry, nullptr, 0, fit);
-    }
-    return HasFreeCargoSpace(carrierSide, carrierIndex, cargo.weapon->carriedBy,
-                             cargo.record->CountMembers());
+    // Class and size only: whether the troops aboard leave room is the boarding tests' question.
+    const CargoFit fit{static_cast<uint8_t>(cargo.weapon->carriedBy), cargo.record->CountMembers()};
+    return ::HasFreeCargoSpace(carrier.weapon->carry, nullptr, 0, fit);
 }
 
 bool QMRCTroopRules::IsAboard(int carrierSide, const TroopRecord& carrier, int cargoSide,

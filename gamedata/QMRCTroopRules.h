@@ -78,7 +78,7 @@ public:
     int GetCarrySize(int side, int index) const;
     // The cargo entry of the first troop aboard of that unit class, 0 when none.
     int FindCargoOfClass(int side, int index, int unitClass) const;
-    // Class and room beside the troops already aboard (a troop aboard keeps its own slot).
+    // Some carry slot takes the cargo's class and its live members, whatever is aboard.
     bool CanCarryTroop(int carrierSide, int carrierIndex, int cargoSide, int cargoIndex) const;
     // Room for a troop of that class bit and member count beside the troops aboard.
     bool HasFreeCargoSpace(int carrierSide, int carrierIndex, int classBit, int members) const;
@@ -101,8 +101,8 @@ public:
                             int column, int row, bool standTest) const;
     bool CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex, int column,
                       int row, bool standTest);
-    bool CanLoadTroopDirect(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
-    bool CanLoadTroopDeep(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex);
+    bool CanLoadTroopDirect(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex) const;
+    bool CanLoadTroopDeep(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex) const;
     // Appends (index x 65536 + side) of the carrier and of every troop aboard it that the
     // cargo may board directly.
     void CollectLoadTargets(std::vector<int>& out, int cargoSide, int cargoIndex, int carrierSide,
@@ -177,7 +177,7 @@ private:
     void GainExperience(int side, int index, int amount);
     void SetMembersAt(int side, int index, const int16_t* strengths, int byCountry, int depth);
     bool CanLoadTroopDeepAt(int cargoSide, int cargoIndex, int carrierSide, int carrierIndex,
-                            int depth);
+                            int depth) const;
     bool CarrierMayLoad(int carrierSide, const TroopRecord& carrier) const;
     bool FitsCarrySizeRule(const Troop& carrier, const Troop& cargo) const;
     static bool IsAboard(int carrierSide, const TroopRecord& carrier, int cargoSide, int cargoIndex);

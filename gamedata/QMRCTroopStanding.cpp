@@ -103,7 +103,7 @@ bool QMRCTroopRules::CanLoadTroop(int cargoSide, int cargoIndex, int carrierSide
 }
 
 bool QMRCTroopRules::CanLoadTroopDirect(int cargoSide, int cargoIndex, int carrierSide,
-                                        int carrierIndex) {
+                                        int carrierIndex) const {
     const Troop carrier = Find(carrierSide, carrierIndex);
     const Troop cargo = Find(cargoSide, cargoIndex);
     if (!carrier || !cargo || !CarrierMayLoad(carrierSide, *carrier.record)) return false;
@@ -117,12 +117,12 @@ bool QMRCTroopRules::CanLoadTroopDirect(int cargoSide, int cargoIndex, int carri
 }
 
 bool QMRCTroopRules::CanLoadTroopDeep(int cargoSide, int cargoIndex, int carrierSide,
-                                      int carrierIndex) {
+                                      int carrierIndex) const {
     return CanLoadTroopDeepAt(cargoSide, cargoIndex, carrierSide, carrierIndex, 0);
 }
 
 bool QMRCTroopRules::CanLoadTroopDeepAt(int cargoSide, int cargoIndex, int carrierSide,
-                                        int carrierIndex, int depth) {
+                                        int carrierIndex, int depth) const {
     const TroopRecord* carrier = map_.troops.GetTroop(carrierSide, carrierIndex);
     if (!carrier || !CarrierMayLoad(carrierSide, *carrier)) return false;
     if (!map_.troops.CargoCountOk(cargoSide, cargoIndex, carrierSide, carrierIndex)) return false;

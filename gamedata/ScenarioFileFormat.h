@@ -148,9 +148,8 @@ struct ScenarioCellRecord {
     uint8_t placementArea;
     uint8_t destroyed;
     uint8_t temporaryBridge;  // change marker: picture variant + 1
-    // A temporary bridge's durability when it starts damaged; 0 (what older files hold) is
-    // the bridge type's full durability.
-    uint8_t bridgeDurability;
+    uint8_t spare;  // kept and copied, never read: a temporary bridge starts whole
+
 };
 static_assert(sizeof(ScenarioCellRecord) == 22, "scenario cell is 22 bytes");
 

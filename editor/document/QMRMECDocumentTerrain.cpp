@@ -115,7 +115,6 @@ bool QMRMECDocument::PlaceTerrain(int col, int row) {
     if (k == LandKindTemporaryBridge) {
         if (cell->river & 0x3F) {
             cell->temporaryBridge = static_cast<uint8_t>((tool.value & 0xFF) + 1);
-            cell->bridgeDurability = 0;  // a bridge laid anew starts whole, not as a removed one was
             // A road drawn before the bridge does not stay on the river; one may be drawn anew.
             if (cell->roadLinks && !GetOverlayState(col, row)) ClearCellLinks(col, row);
         }

@@ -433,9 +433,9 @@ int QMRCThinkProcAction::ScoreAttack(int side, int troop, int distance, bool mov
     int kills = 0, counter = 0;
     slot = values.ChooseBestWeapon(country_, troop_, QMRCCombatValues::kNoHex, distance, side, troop,
                                    QMRCCombatValues::kNoHex, QMRCCombatValues::kNoHex, moving ? kMovingMask : kStandingMask,
-                                   0, false, &kills);
+                                   0, false, &kills, nullptr);
     values.ChooseBestWeapon(side, troop, QMRCCombatValues::kNoHex, distance, country_, troop_, QMRCCombatValues::kNoHex,
-                            QMRCCombatValues::kNoHex, kCounterMask, 0, false, &counter);
+                            QMRCCombatValues::kNoHex, kCounterMask, 0, false, &counter, nullptr);
     return slot < 0 ? -10 : kills - counter;
 }
 

@@ -176,6 +176,9 @@ void QMRCMainWindowServices::PlayMoneyAlarm() {
     if (!state || state->options.playSe) main_.PlaySoundEffect(kMoneyAlarmSlot);
 }
 
+// Before the map window exists there is no view to keep the place of.
+HexPos QMRCMainWindowServices::MapViewOrigin() const { return HexPos{0, 0}; }
+
 void QMRCMainWindowServices::RequestMapRefresh() { PostTo(main_.GameWindows().mapWindow, MapRefresh); }
 
 // Before the map window exists there is no view to draw; its refresh is asked for instead.

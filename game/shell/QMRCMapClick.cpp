@@ -431,7 +431,7 @@ void QMRCMapWindow::PickAttackTarget(int column, int row) {
     state_.Rules().Do([&](QMRCGameStateThreadHost& rules) { rules.Context().occupancy.ListHexTroops(column, row, troops); });
     for (const HexStackEntry& e : troops)
         if (commands.Targets().IsValidAttackTarget(command.actingCountry, command.actingIndex, commandColumn_,
-                                                   commandRow_, e.code, e.index, MovedFromTroopHex()))
+                                                   commandRow_, e.code, e.index, MovedFromTroopHex(), nullptr))
             candidates.push_back(ChooserEntry(e.code, e.index));
     if (candidates.empty()) return;
     uint32_t picked = candidates.front();
@@ -522,7 +522,8 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
                 for (int i = 0; i < count; ++i) {
                     const TroopRecord* t = state_.GetTroop(side, i);
                     if (!t || !t->IsOnMap()) continue;
-                    if (targets.IsValidAttackTarget(country, index, commandColumn_, commandRow_, side, i, moved))
+                    if (targets.IsValidAttackTarget(country, index, commandColumn_, commandRow_, side, i, moved,
+                                                    nullptr))
                         hexes.push_back(HexPos{t->column, t->row});
                 }
             }

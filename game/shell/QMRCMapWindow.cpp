@@ -190,6 +190,12 @@ void QMRCMapWindow::ResetView() {
     if (gameWindows_) gameWindows_->SetMapReset();
 }
 
+HexPos QMRCMapWindow::ViewOrigin() {
+    QMRCMapDrawLock::Hold hold(view_.Lock());
+    const QMRCMapViewGeometry& g = view_.Geometry();
+    return HexPos{g.originColumn, g.originRow};
+}
+
 void QMRCMapWindow::CloseView() {
     HideQuickInfo(true);
     peers_.CloseCommandWindow();

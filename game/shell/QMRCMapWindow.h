@@ -87,6 +87,8 @@ public:
     void ResetView();
     void CloseView();
     bool IsViewReady() const { return viewReady_; }
+    // The hex in the view's top-left corner (any thread: read under the drawing lock).
+    HexPos ViewOrigin();
     void UpdateScrollBars();
     void CentreOnHex(int column, int row);
     void ScrollTo(int column, int row);

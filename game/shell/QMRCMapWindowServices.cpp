@@ -42,6 +42,8 @@ void QMRCMapWindowServices::RequestMapRefresh() { PostMessageA(map_.hwnd, MapMsg
 
 void QMRCMapWindowServices::RedrawMapView() { map_.RedrawView(); }
 
+HexPos QMRCMapWindowServices::MapViewOrigin() const { return map_.ViewOrigin(); }
+
 void QMRCMapWindowServices::Refresh(QMRCRefresh what) {
     // A country's turn starts: the tiles follow day or night before the map redraws.
     if (what == RefreshAllDisplays) map_.RequestDayNightUpdate(true);

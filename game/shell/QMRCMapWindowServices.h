@@ -19,6 +19,7 @@ public:
     void ShowStrengthChange(int code, int index, int experienceBefore, int experienceAfter,
                             const std::atomic<bool>* stop) override;
     void RequestMapRefresh() override;
+    HexPos MapViewOrigin() const override;
     void RedrawMapView() override;
     void AnimateMove(const std::vector<HexPos>& hexes, int sound, uint16_t mark, bool keepMark) override;
     void PlayLineEffect(int c1, int r1, int c2, int r2) override;

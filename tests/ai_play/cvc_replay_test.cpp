@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "CvcGame.h"
@@ -55,12 +56,14 @@ TEST_F(CvcReplay, TwoRunsFromOnePoolGiveTheSameHashEveryTurn) {
 // one seed.
 class CvcBundledGame : public LoadedGameTest {
 protected:
-    CvcResult PlayBundled(const char* file, unsigned seed, int turns) {
+    // `prepare` changes the loaded game before play.
+    CvcResult PlayBundled(const char* file, unsigned seed, int turns, const std::function<void()>& prepare = {}) {
         std::string error;
         if (!LoadCvcScenario(*state, GameFolder() + file, error)) {
             ADD_FAILURE() << file << ": " << error;
             return CvcResult();  // not finished
         }
+        if (prepare) prepare();
         SeedRandom(seed);
         state->randomPool.Fill();
         restoreOptions = true;
@@ -84,13 +87,19 @@ TEST_F(CvcBundledMap, TwentyTurnsRunThroughTheCountriesProduceAndFight) {
     EXPECT_GT(result.rules.supplies, 0);
 }
 
-// The bundled river crossing played by computers: blue's bomber bombs the damaged bridge under
-// one of red's missile battalions, and blue's engineers take down the other's. (The engineers,
+// The bundled river crossing played by computers, its bridges worn down by an earlier fight (a
+// map's bridges start whole): blue's bomber bombs the damaged bridge under one of red's missile
+// battalions, and blue's engineers take down the other's. (The engineers,
 // kept by attacks, supply trips, repairs and bridge work that come first in their rows, link
 // no supply line here: the five rivers game below shows that kind at work.)
 TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
     const int kKindDemolishBridge = 44, kKindBombBridge = 45;
-    const CvcResult result = PlayBundled("map\\river_crossing.v2s", 2, 20);
+    const CvcResult result = PlayBundled("map\\river_crossing.v2s", 2, 20, [this] {
+        std::vector<ChangeMarkerRecord>& bridges = state->mapContents.changeMarkers;
+        ASSERT_EQ(2u, bridges.size());
+        bridges[0].durability = 6;  // the northern bridge, under the bomber's missile battalion
+        bridges[1].durability = 5;
+    });
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     for (int kind : {kKindDemolishBridge, kKindBombBridge}) {
         EXPECT_GT(result.stats.kindRuns[kind], 0) << "kind " << kind;

@@ -86,11 +86,11 @@ TEST_F(DocumentTest, EveryEditUndoesAndRedoes) {
              EXPECT_EQ(0, doc->CellA(2, 3)->roadLinks);
              EXPECT_EQ(kPlain, doc->CellA(3, 3)->land);
          }},
-        {"a bridge laid where a damaged one stood starts whole",
+        {"a bridge laid keeps the cell's spare byte",
          [&] {
              SetLand(3, 3, kPlain);
              doc->CellA(3, 3)->river = 1 << kHexEast;
-             doc->CellA(3, 3)->bridgeDurability = 6;  // the durability of a bridge removed before
+             doc->CellA(3, 3)->spare = 6;  // whatever a file held there
              doc->tool.land = kTempBridge;
              doc->tool.value = 0;
          },
@@ -100,7 +100,7 @@ TEST_F(DocumentTest, EveryEditUndoesAndRedoes) {
          },
          [&] {
              EXPECT_EQ(1, doc->CellA(3, 3)->temporaryBridge);
-             EXPECT_EQ(0, doc->CellA(3, 3)->bridgeDurability);
+             EXPECT_EQ(6, doc->CellA(3, 3)->spare);
          }},
         {"a mountain over a river removes it with the neighbour's link",
          [&] {

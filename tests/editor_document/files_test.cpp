@@ -72,7 +72,7 @@ const struct {
     {"map\\strait_crisis.v2s", true},
     {"map\\five_rivers.v2s", true},
     {"map\\northern_front.v2s", true},
-    {"map\\river_crossing.v2s", true},  // damaged temporary bridges
+    {"map\\river_crossing.v2s", true},  // temporary bridges
 };
 
 }  // namespace

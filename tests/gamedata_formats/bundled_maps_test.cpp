@@ -29,7 +29,7 @@ struct BundledMap {
     {"map\\five_rivers.v2s", 80, 64, 5, true},
     {"map\\northern_front.v2s", 256, 256, 2, true},
     {"map\\ridge_skirmish.v2s", 16, 12, 2, true, false},  // two capitals on a small front
-    {"map\\river_crossing.v2s", 20, 12, 2, true, false},  // two damaged temporary bridges
+    {"map\\river_crossing.v2s", 20, 12, 2, true, false},  // two temporary bridges
 };
 
 // Every bundled campaign: its maps' sizes in the order a player who wins every map meets them.
@@ -144,31 +144,28 @@ TEST_F(BundledMaps, RiversAreLinesThatRunIntoWater) {
     }
 }
 
-// A temporary bridge may start damaged: the durability its cell holds, never more than a new
-// bridge's; 0, what every older file holds there, is a new bridge.
-TEST_F(BundledMaps, TemporaryBridgesStartWithTheDurabilityTheirCellHolds) {
+// A map's temporary bridge starts whole, at the bridge type's full durability, as a newly laid
+// one: the cell's last byte is spare and never read, whatever a file holds there.
+TEST_F(BundledMaps, TemporaryBridgesStartWholeWhateverTheCellsSpareByteHolds) {
     const int kTempBridgeLand = 53, kRiverLand = 14;
     const int full = state->FindLand(kTempBridgeLand)->durability;
     const HexPos north{10, 3};
-    const struct {
-        int stored, expected;
-    } cases[] = {{-1, 6}, {0, full}, {1, 1}, {full, full}, {full + 1, full}, {255, full}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+    for (int stored : {-1, 0, 1, 6, full, 255}) {
+        SCOPED_TRACE(stored);
         std::vector<uint8_t> scenario = ReadGameFile("map\\river_crossing.v2s");
         ScenarioFileHeader h;
         std::memcpy(&h, scenario.data(), sizeof h);
         const size_t cell = h.entries[4].offset + (north.row * 20 + north.column) * sizeof(ScenarioCellRecord);
-        if (c.stored >= 0) scenario[cell + offsetof(ScenarioCellRecord, bridgeDurability)] = static_cast<uint8_t>(c.stored);
+        if (stored >= 0) scenario[cell + offsetof(ScenarioCellRecord, spare)] = static_cast<uint8_t>(stored);
         ASSERT_TRUE(loader->LoadScenarioMemory(scenario.data(), scenario.size()));
         ASSERT_EQ(2u, map->changeMarkers.size());
         const ChangeMarkerRecord& m = map->changeMarkers[0];
         EXPECT_EQ(north.column, m.column);
         EXPECT_EQ(north.row, m.row);
-        EXPECT_EQ(c.expected, m.durability);
+        EXPECT_EQ(full, m.durability);
         EXPECT_EQ(kRiverLand, m.formerLandType);
         EXPECT_EQ(kTempBridgeLand, map->planes.Cell(north.column, north.row)->landType);
-        EXPECT_EQ(5, map->changeMarkers[1].durability);  // the southern bridge keeps its own
+        EXPECT_EQ(full, map->changeMarkers[1].durability);  // the southern bridge too
     }
 }
 

@@ -14,6 +14,7 @@
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCMapLayers.h"
 #include "gamedata/QMRCSaveGameFile.h"
+#include "game/rules/gamestate/QMRCGameStateServices.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -330,6 +331,11 @@ TEST_F(GameStateFiles, AResumedGameHasItsTerritoryBordersAndItsMusic) {
     };
     const std::vector<uint8_t> before = borders();
     ASSERT_NE(0, planes.Occupancy(width / 2, 3)->territoryBorder);
+    // A closed line on the border between the two territories, and one inside the first.
+    const int kEast = 3, kClosed = 3;
+    const HexPos border{width / 2 - 1, 3}, inside{width / 4, 3};
+    planes.Cell(border.column, border.row)->SetBorderKind(kEast, kClosed);
+    planes.Cell(inside.column, inside.row)->SetBorderKind(kEast, kClosed);
 
     std::vector<int> playing;
     for (int c = 0; c < 8; ++c)
@@ -347,6 +353,12 @@ TEST_F(GameStateFiles, AResumedGameHasItsTerritoryBordersAndItsMusic) {
     state->musicNames = {"storm.wav", "march.mid"};  // dawn.mid is gone, the others moved
     ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
     EXPECT_TRUE(before == borders());
+    // The movement rules see the closed border, from either side, and only there.
+    QMRCGameStateServices services(*state);
+    const QMRCHexOccupancy& hexes = services.Occupancy();
+    EXPECT_FALSE(hexes.CanCrossSide(border.column, border.row, kEast));
+    EXPECT_FALSE(hexes.CanCrossSide(border.column + 1, border.row, OppositeHexSide(kEast)));
+    EXPECT_TRUE(hexes.CanCrossSide(inside.column, inside.row, kEast)) << "no border there";
     EXPECT_EQ(50, state->countries[playing[0]].anthem);
     EXPECT_EQ(0, state->countries[playing[1]].anthem);
 }

@@ -49,7 +49,7 @@ struct SampleScenario {
             cells[k].land = static_cast<uint8_t>(k % 4);
             cells[k].image = static_cast<uint16_t>(k % 4);  // the default image of the fake lands
             cells[k].roadLinks = static_cast<uint8_t>(k & 0x3F);
-            cells[k].bridgeDurability = static_cast<uint8_t>(k);
+            cells[k].spare = static_cast<uint8_t>(k);
         }
         labels.resize(2 * 37);
         std::strcpy(reinterpret_cast<char*>(labels.data()), "丘");

@@ -213,7 +213,7 @@ TEST(ScenarioReader, LongerAndShorterElementsKeepTheirRecordSize) {
     EXPECT_EQ(std::vector<uint8_t>(52, 7), d.rules);
     const ScenarioCellRecord* cells = reinterpret_cast<const ScenarioCellRecord*>(d.cells.data());
     EXPECT_EQ(s.cells[5].roadLinks, cells[5].roadLinks);
-    EXPECT_EQ(0, cells[5].bridgeDurability);
+    EXPECT_EQ(0, cells[5].spare);
 }
 
 TEST(ScenarioReader, NullSlotsAreSkipped) {

@@ -520,20 +520,28 @@ TEST_F(TroopRules, LoadingUsesTheBestFittingSlot) {
     EXPECT_TRUE(At(1, c).CarriesNeutralTroop());
 }
 
-TEST_F(TroopRules, CanCarryTroopCountsTheTroopsAboard) {
-    const int c = Add(1, kCarrier, 10, 10);  // two slots
+// Whether a carrier could carry a troop at all: some slot takes its class and its live members,
+// whatever is aboard already. Room beside the troops aboard is the boarding tests' question.
+TEST_F(TroopRules, CanCarryTroopAsksForASlotOfTheClassAndSizeNotForRoom) {
+    TroopWeapon& carrier = game.weapons[kCarrier];
+    carrier.carry = {{0x0E, 0x02, 0, 0, 0, 0, 0, 0}, {5, 4, 0, 0, 0, 0, 0, 0}};
+    TroopWeapon other = Weapon(61, 8, 10);
+    other.carriedBy = 0x80;  // a class no slot takes
+    game.weapons[61] = other;
+    const int c = Add(1, kCarrier, 10, 10);
     const int first = Add(1, kInfantry, 3, 10);
     const int second = Add(1, kInfantry, 3, 10);
     const int third = Add(1, kInfantry, 3, 10);
+    const int big = Add(1, kInfantry, 6, 10);
+    const int foreignClass = Add(1, 61, 1, 10);
     EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
+    EXPECT_FALSE(rules.CanCarryTroop(1, c, 1, big)) << "more members than any slot holds";
+    EXPECT_FALSE(rules.CanCarryTroop(1, c, 1, foreignClass)) << "no slot takes its class";
     Board(1, c, 1, first);
-    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
     Board(1, c, 1, second);
-    EXPECT_FALSE(rules.CanCarryTroop(1, c, 1, third)) << "both slots are taken";
-    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, first)) << "a troop aboard keeps its own slot";
-    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, second));
-    At(1, c).UnloadTroop(1, second, 1);
-    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third));
+    ASSERT_FALSE(rules.HasFreeCargoSpace(1, c, game.weapons[kInfantry].carriedBy, 3)) << "both slots taken";
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, third)) << "a full carrier still carries its kind";
+    EXPECT_TRUE(rules.CanCarryTroop(1, c, 1, first));
 }
 
 TEST_F(TroopRules, CanCarryTroopOfMeasuresTheCarriedWeaponNotTheCarrier) {

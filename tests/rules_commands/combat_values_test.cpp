@@ -4,6 +4,9 @@
 #include <set>
 
 #include "command_world.h"
+#include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCTargetTroopSearch.h"
+#include "open_map_services.h"
 
 namespace {
 
@@ -165,41 +168,78 @@ TEST_F(CombatValues, BestWeaponPrefersKillsThenCheaperAmmunition) {
     tank.slots[0].price = 9;
     tank.slots[1].price = 3;
     int kills = -1;
-    EXPECT_EQ(1, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, &kills));
+    EXPECT_EQ(1, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, &kills, nullptr));
     EXPECT_EQ(1, kills);
     tank.slots[1].price = 9;  // the same price: the earlier slot stays
-    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr, nullptr));
     // More kills beat a cheaper slot.
     for (int m = 1; m < 10; ++m) w->T(1, t).members[m] = 10;
     tank.slots[1].shots = 4;
-    EXPECT_EQ(1, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(1, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr, nullptr));
 }
 
 TEST_F(CombatValues, BestWeaponHonoursDistanceFlagsAndWaterPaths) {
     const int gunner = w->Add(0, kGunner, 2, 2);
     const int close = w->Add(1, kTank, 3, 2);
     const int distant = w->Add(1, kTank, 4, 2);
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, close, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, -1, 4, 1, distant, -1, 0, 0x08, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x88, 0, false, nullptr));
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, true, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, close, -1, 0, 0x08, 0, false, nullptr, nullptr));
+    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, false, nullptr, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, -1, 4, 1, distant, -1, 0, 0x08, 0, false, nullptr, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x88, 0, false, nullptr, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, gunner, 2, 2, 1, distant, -1, 0, 0x08, 0, true, nullptr, nullptr));
 
     // A torpedo needs a water path within its range, even next door.
     TroopWeapon& tank = w->W(kTank);
     tank.slots[0].kind = 5;
     const int boat = w->Add(0, kTank, 5, 5);
     const int target = w->Add(1, kTank, 6, 5);
-    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, boat, 5, 5, 1, target, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(-1, w->values.ChooseBestWeapon(0, boat, 5, 5, 1, target, -1, 0, 0x08, 0, false, nullptr, nullptr));
     w->game.torpedoCost = 1;
-    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, boat, 5, 5, 1, target, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, boat, 5, 5, 1, target, -1, 0, 0x08, 0, false, nullptr, nullptr));
+}
+
+// A caller that prepared the torpedoes' water reach from the firing hex passes it on: the
+// torpedo's path is the one in that range, not one worked out anew.
+TEST_F(CombatValues, ATorpedoTakesItsPathFromTheRangeItIsGiven) {
+    TroopWeapon& tank = w->W(kTank);
+    tank.slots[0].kind = 5;
+    tank.slots[0].range = 3;
+    const int boat = w->Add(0, kTank, 5, 5);
+    const int target = w->Add(1, kTank, 6, 5);  // next door: the gun fires directly
+    OpenMapServices services;
+    QMRCRulesContext context{w->map, w->game, services};
+    auto reach = [&](int movePoints) {
+        std::unique_ptr<QMRCMoveRange> range(new QMRCMoveRange(context));
+        range->InitAtHex(0, 5, 5, QMRCTargetTroopSearch::kTorpedoMoveType, QMRCTargetTroopSearch::kUnderWaterLayer);
+        range->movePoints = movePoints;
+        range->Compute();
+        return range;
+    };
+    const struct {
+        const char* name;
+        int freshCost;    // what a path worked out anew would cost (-1: none)
+        int rangeBudget;  // the prepared range's move points (-1: no range given)
+        int slot;
+    } cases[] = {
+        {"no range: the path worked out anew", 1, -1, 0},
+        {"no range and no path", -1, -1, -1},
+        {"the given range reaches the target", -1, 3, 0},
+        {"the given range falls short", 1, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->game.torpedoCost = c.freshCost;
+        const std::unique_ptr<QMRCMoveRange> range = c.rangeBudget >= 0 ? reach(c.rangeBudget) : nullptr;
+        EXPECT_EQ(c.slot, w->values.ChooseBestWeapon(0, boat, 5, 5, 1, target, -1, 0, 0x08, 0, false, nullptr,
+                                                     range.get()));
+    }
 }
 
 TEST_F(CombatValues, ExpectedLossSurvivesAWeaponWithoutMemberStrength) {
     w->W(kInfantry).strengthPerMember = 0;
     const int a = w->Add(0, kTank, 2, 2);
     const int t = w->Add(1, kInfantry, 3, 2);
-    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr));
+    EXPECT_EQ(0, w->values.ChooseBestWeapon(0, a, 2, 2, 1, t, -1, 0, 0x08, 0, false, nullptr, nullptr));
 }
 
 TEST_F(CombatValues, UsableBuildingSlotSkipsMissilesAndTiredTroops) {

@@ -197,10 +197,10 @@ TEST_F(CommandAvailability, CiviliansAreNeverAValidAttackTargetWhenAllied) {
     QMRCCommandTargets targets(w->values);
     const int t = w->Add(0, kTank, 2, 2);
     const int civilian = w->Add(8, kInfantry, 3, 2);
-    EXPECT_TRUE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
+    EXPECT_TRUE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false, nullptr));
     w->game.civilianMask = 0x01;
     w->game.rules.Set(RuleSwitchId::AttackAllies, 1);
-    EXPECT_FALSE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false));
+    EXPECT_FALSE(targets.IsValidAttackTarget(0, t, 2, 2, 8, civilian, false, nullptr));
     EXPECT_EQ(std::string("解散"), CommandRowOf(kCommandDisband).caption);
 }
 

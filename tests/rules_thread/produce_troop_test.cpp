@@ -63,6 +63,7 @@ struct ProduceSetup {
         map->planes.Occupancy(column, row)->building = static_cast<uint16_t>(map->buildings.size());
         return static_cast<int>(map->buildings.size()) - 1;
     }
+    int ProduceTroopNow(const ProductionOrder& order) { return ProduceTroop(world, order); }
     ProductionOrder Order(int members = 3, bool stored = false, int column = 2, int row = 2) {
         return ProductionOrder{column, row, 2, kTank, members, stored, -1};
     }
@@ -124,6 +125,47 @@ TEST_F(ProduceFixture, RefusedProductionsChangeNothing) {
         EXPECT_EQ(0, f.map->troops.CountTroops(2)) << c.name;
         EXPECT_EQ(funds, f.game.funds[2]) << c.name;
         EXPECT_EQ(0, f.country.productionSpending) << c.name;
+    }
+}
+
+// A record reused for the new troop: the troop it held leaves the hex's stack slot of its own
+// layer (when it stood there: not carried, not stored); the new one takes its own layer's.
+TEST_F(ProduceFixture, AnExplicitSlotTakesTheOldTroopOffItsOwnStackSlot) {
+    const int kPlane = 101, kHigh = 1;
+    TroopWeapon plane = game.weapons[kTank];
+    plane.id = kPlane;
+    plane.altitude = kHigh;
+    const struct {
+        const char* name;
+        uint16_t flags;
+        bool oldSlotCleared;
+    } cases[] = {
+        {"on the hex", 0, true},
+        {"carried", TroopRecord::kCarried, false},
+        {"stored", TroopRecord::kStored, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProduceSetup f;
+        f.game.rules.Set(RuleSwitchId::Stacking, 1);  // each layer a stack slot of its own
+        f.game.weapons[kPlane] = plane;
+        TroopRecord old = {};
+        old.SetState(TroopRecord::kOnMap);
+        old.weaponId = kPlane;
+        old.column = 2, old.row = 2;
+        old.flags = c.flags;
+        old.members[0] = 20;
+        const int slot = f.map->troops.AddTroop(2, old);
+        ASSERT_EQ(0, slot);
+        f.hexes.SetHexTroop(2, 2, kHigh, 3, slot);
+        ProductionOrder order = f.Order();
+        order.slot = slot;
+        ASSERT_EQ(slot, f.ProduceTroopNow(order));
+        EXPECT_EQ(kTank, f.map->troops.GetTroop(2, slot)->weaponId);
+        EXPECT_EQ(!c.oldSlotCleared, f.hexes.HasHexTroop(2, 2, kHigh));
+        HexStackEntry ground;
+        ASSERT_TRUE(f.hexes.GetHexTroop(2, 2, kGround, ground));
+        EXPECT_EQ(slot, ground.index);
     }
 }
 

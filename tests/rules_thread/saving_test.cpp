@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/swError.h"
 #include "framework/swFile.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnStateBlock.h"
@@ -212,6 +213,27 @@ TEST_F(GameSaving, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     EXPECT_TRUE(FileExists(UserEndSave().c_str()));
 }
 
+// A save that fails tells the user what failed: the file error's own message (the new copy
+// could not be opened), not a write failure made up for every case.
+TEST_F(GameSaving, AFailedSaveShowsTheErrorThatStoppedIt) {
+    LoadMap("map\\bay32.v2m");
+    MakeStarter();
+    TempFolder folder;
+    const std::string path = folder.Path("blocked.v4m");
+    ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));  // the new copy cannot be made
+    std::string shown;
+    prompts.Push([&](const swCPromptRequest& request) {
+        shown = request.text ? request.text : "";
+        return IDOK;
+    });
+    EXPECT_FALSE(starter->Host().WriteGame(path.c_str(), true));
+    EXPECT_EQ(swFileErrorText(swCFileError::Open), shown);
+    EXPECT_EQ(0u, prompts.Pending());
+    // A quiet save (the thread's automatic one) leaves the report to its caller.
+    EXPECT_FALSE(starter->Host().WriteGame(path.c_str(), true, true));
+    RemoveDirectoryA((path + ".tmp").c_str());
+}
+
 // The failure message of a user's save runs a message loop, in which the user may let the
 // thread go on to its next automatic save (and then stop the game, waiting for the thread).
 TEST_F(GameSaving, AFailedUsersSaveReportsOnlyAfterLettingGoOfTheSaveLock) {
@@ -289,6 +311,39 @@ TEST_F(GameSaving, OnlyAWrittenSaveMarksTheGameSavedAndPlayGoingOnClearsTheMark)
     ASSERT_TRUE(responder.PumpUntil(
         [&] { return host.Turn().turn > turn || host.Turn().phase > PhaseAction; }, 60000));
     EXPECT_FALSE(host.IsGameSaved());
+}
+
+// Without searching every country sees every hex; a saved game keeps no sighting then, so a
+// resumed one works it out again before play goes on, not only at the next turn's start.
+TEST_F(GameSaving, AResumedGameWithoutSearchingSeesEveryHexAtOnce) {
+    LoadMap("map\\bay32.v2m");
+    state->GetActiveRules().Set(RuleSwitchId::Search, 0);
+    MakeStarter();
+    responder.userEndsPhases = false;
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
+    TempFolder folder;
+    const std::string path = folder.Path("fog.v4m");
+    ASSERT_EQ(Save::Saved, starter->Host().SaveGameFromWindows(path.c_str()));
+    starter.reset();  // the game stops
+
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    const int viewer = state->currentSide;
+    ASSERT_GE(viewer, 0);
+    ASSERT_LT(viewer, 8);
+    const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
+    auto unseen = [&] {
+        int n = 0;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) n += !state->sightingMap->TestBit(viewer, column, row, 0);
+        return n;
+    };
+    ASSERT_GT(unseen(), 0) << "the save held no sighting";
+    state->waitingForUser = false;
+    MakeStarter();
+    ASSERT_TRUE(starter->StartGame());
+    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
+    EXPECT_EQ(0, unseen());
 }
 
 TEST(TurnStateBlock, TheTurnComesBackAsItWasStored) {

@@ -1,5 +1,6 @@
-// Temporary bridges from a map source's [bridges] lines into the built file: their shape, a
-// damaged bridge's durability, troops standing on them, and the lines the builder refuses.
+// Temporary bridges from a map source's [bridges] lines into the built file: their shape (a
+// map's bridge starts whole, the file keeps no durability), troops standing on them, and the
+// lines the builder refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,15 +31,14 @@ std::string Source(const std::string& bridge, const std::string& troop = "") {
 
 class Bridges : public SourceBuildTest {};
 
-TEST_F(Bridges, ShapeAndDurabilityReachTheCell) {
+TEST_F(Bridges, TheShapeReachesTheCell) {
     const struct {
         const char* line;
-        int marker, durability;  // the cell's change marker (shape + 1) and its start durability
+        int marker;  // the cell's change marker (shape + 1)
     } cases[] = {
-        {"2 1 2", 3, 0},         // a new bridge: the full durability, written as 0
-        {"2 1 0 6", 1, 6},       // a damaged bridge
-        {"2 1 8 1", 9, 1},
-        {"2 1 2 40", 3, 0},      // as strong as a new one (land.csv's temporary bridge: 40)
+        {"2 1 2", 3},
+        {"2 1 0", 1},
+        {"2 1 8", 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -47,7 +47,7 @@ TEST_F(Bridges, ShapeAndDurabilityReachTheCell) {
         ASSERT_TRUE(BuildSource(Source(c.line), built, error)) << error;
         const ScenarioCellRecord& cell = built.cells[1 * 4 + 2];
         EXPECT_EQ(c.marker, cell.temporaryBridge);
-        EXPECT_EQ(c.durability, cell.bridgeDurability);
+        EXPECT_EQ(0, cell.spare);
         EXPECT_EQ(0, built.cells[0 * 4 + 2].temporaryBridge);
     }
 }
@@ -56,8 +56,8 @@ TEST_F(Bridges, ShapeAndDurabilityReachTheCell) {
 TEST_F(Bridges, ATroopMayStandOnABridge) {
     BuiltScenario built;
     std::string error;
-    EXPECT_TRUE(BuildSource(Source("2 1 2 6", "335 2 1"), built, error)) << error;
-    EXPECT_FALSE(BuildSource(Source("2 1 2 6", "335 2 2"), built, error));
+    EXPECT_TRUE(BuildSource(Source("2 1 2", "335 2 1"), built, error)) << error;
+    EXPECT_FALSE(BuildSource(Source("2 1 2", "335 2 2"), built, error));
     EXPECT_NE(std::string::npos, error.find(":15: weapon 335 cannot stand on that hex")) << error;
 }
 
@@ -69,10 +69,9 @@ TEST_F(Bridges, BadBridgeLinesNameTheirFault) {
         {"1 1 2", ":13: a temporary bridge needs a river hex at 1,1"},
         {"2 1 9", ":13: a bridge's shape is 0 to 8"},
         {"2 1 -1", ":13: a bridge's shape is 0 to 8"},
-        {"2 1 2 0", ":13: a bridge's durability is 1 to 40"},
-        {"2 1 2 41", ":13: a bridge's durability is 1 to 40"},
-        {"2 1", ":13: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
-        {"2 1 2 x", ":13: a bridge line is COLUMN ROW SHAPE [DURABILITY]"},
+        {"2 1 2 6", ":13: a bridge line is COLUMN ROW SHAPE (a map's bridges start whole)"},
+        {"2 1", ":13: a bridge line is COLUMN ROW SHAPE (a map's bridges start whole)"},
+        {"2 1 x", ":13: a bridge line is COLUMN ROW SHAPE (a map's bridges start whole)"},
         {"4 1 2", ":13: hex 4,1 is off the map"},
     };
     for (const auto& c : cases) {

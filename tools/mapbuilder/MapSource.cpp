@@ -580,22 +580,17 @@ bool SourceParser::Mine(const std::string& text) {
     return true;
 }
 
-// A temporary bridge laid on a river hex, as the editor's bridge pieces lay one, that may
-// start damaged.
+// A temporary bridge laid on a river hex, as the editor's bridge pieces lay one. The file has
+// no place for its durability: every bridge of a map starts whole.
 bool SourceParser::Bridge(const std::string& text) {
     std::vector<std::string> w = Words(text);
-    int column, row, shape, durability = 0;
-    if ((w.size() != 3 && w.size() != 4) || !ParseInt(w[0], column) || !ParseInt(w[1], row) ||
-        !ParseInt(w[2], shape) || (w.size() == 4 && !ParseInt(w[3], durability)))
-        return Fail("a bridge line is COLUMN ROW SHAPE [DURABILITY]");
+    int column, row, shape;
+    if (w.size() != 3 || !ParseInt(w[0], column) || !ParseInt(w[1], row) || !ParseInt(w[2], shape))
+        return Fail("a bridge line is COLUMN ROW SHAPE (a map's bridges start whole)");
     if (shape < 0 || shape >= kBridgeShapes) return Fail("a bridge's shape is 0 to 8");
-    const int full = master_.Land(kTemporaryBridgeLand).durability;
-    if (w.size() == 4 && (durability < 1 || durability > full))
-        return Fail("a bridge's durability is 1 to " + std::to_string(full));
     ScenarioCellRecord* cell;
     if (!Cell(column, row, cell)) return false;
     cell->temporaryBridge = static_cast<uint8_t>(shape + 1);
-    cell->bridgeDurability = static_cast<uint8_t>(durability < full ? durability : 0);
     bridges_.push_back({line_, column, row});
     return true;
 }

@@ -291,7 +291,7 @@ bool CanLoadOntoCarrier(const QMRCRulesContext& game, int country, int index, in
     ListHexTroops(game, column, row, list);
     for (const HexTroopRef& carrier : list) {
         if (carrier.code != country || carrier.index == index) continue;
-        if (game.troopRules.CanCarryTroop(carrier.code, carrier.index, country, index)) return true;
+        if (game.troopRules.CanLoadTroopDeep(country, index, carrier.code, carrier.index)) return true;
     }
     return false;
 }

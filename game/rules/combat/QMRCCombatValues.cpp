@@ -5,6 +5,7 @@
 #include "game/rules/combat/QMRCCombatFormulas.h"
 #include "game/rules/combat/QMRCCombatantPair.h"
 #include "game/rules/board/QMRCRulesAccess.h"
+#include "game/rules/movement/QMRCMoveRange.h"
 #include "game/rules/search/QMRCNeighbourTroops.h"
 #include "gamedata/TroopExperience.h"
 
@@ -219,15 +220,18 @@ bool QMRCCombatValues::SlotQualifies(const TroopRecord& troop, const TroopWeapon
 }
 
 bool QMRCCombatValues::TorpedoReaches(int code, int index, int fromColumn, int fromRow,
-                                      int toColumn, int toRow, int range) const {
-    const int cost = queries_.GetTorpedoPathCost(code, index, fromColumn, fromRow, toColumn, toRow, range);
+                                      int toColumn, int toRow, int range,
+                                      const QMRCMoveRange* waterRange) const {
+    const int cost = waterRange ? waterRange->GetCost(toColumn, toRow)
+                                : queries_.GetTorpedoPathCost(code, index, fromColumn, fromRow, toColumn, toRow, range);
     return cost >= 0 && cost <= range;
 }
 
 int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, int originRow,
                                        int targetCode, int targetIndex, int targetColumn,
                                        int targetRow, int required, int excluded,
-                                       bool missileOnly, int* kills) const {
+                                       bool missileOnly, int* kills,
+                                       const QMRCMoveRange* waterRange) const {
     if (kills) *kills = 0;
     TroopRecord* attacker;
     const TroopWeapon* weapon = nullptr;
@@ -260,7 +264,7 @@ int QMRCCombatValues::ChooseBestWeapon(int code, int index, int originColumn, in
         if (!SlotQualifies(*attacker, *weapon, s, distance, required, excluded, missileOnly)) continue;
         const TroopArmament& a = weapon->slots[s];
         if (a.kind == kArmamentTorpedo &&
-            !TorpedoReaches(code, index, fromColumn, fromRow, targetColumn, targetRow, a.range))
+            !TorpedoReaches(code, index, fromColumn, fromRow, targetColumn, targetRow, a.range, waterRange))
             continue;
         if (troopTarget) {
             const int loss = CalcExpectedLoss(code, index, targetCode, targetIndex, targetColumn, targetRow, s);

@@ -13,6 +13,8 @@
 #include "gamedata/QMRCTroopRules.h"
 #include "gamedata/RuleSwitchId.h"
 
+class QMRCMoveRange;
+
 struct QMRCCombatantPair;
 // The commands' host: the numbers ask it only their own questions (QMRCCombatQueries) and
 // hand it on to the commands built on them.
@@ -62,10 +64,13 @@ public:
     int CalcSlotValueThreeQuarters(int code, int index, int slot) const;
 
     // The best slot against the target, or -1. originColumn -1: originRow is the distance.
-    // targetColumn -1: the target troop's own hex.
+    // targetColumn -1: the target troop's own hex. A torpedo needs a water path to the target:
+    // its cost in `waterRange` when the caller prepared one from the firing hex, else in a
+    // range built for the question.
     int ChooseBestWeapon(int code, int index, int originColumn, int originRow, int targetCode,
                          int targetIndex, int targetColumn, int targetRow, int required,
-                         int excluded, bool missileOnly, int* kills) const;
+                         int excluded, bool missileOnly, int* kills,
+                         const QMRCMoveRange* waterRange) const;
     int FindUsableWeaponSlot(int code, int index, int required, int excluded) const;
     int GetBestWeaponRange(int code, int index) const;
     int GetBestRangeAgainst(int code, int index, int targetClass) const;
@@ -81,7 +86,7 @@ private:
     bool SlotQualifies(const TroopRecord& troop, const TroopWeapon& weapon, int slot, int distance,
                        int required, int excluded, bool missileOnly) const;
     bool TorpedoReaches(int code, int index, int fromColumn, int fromRow, int toColumn, int toRow,
-                        int range) const;
+                        int range, const QMRCMoveRange* waterRange) const;
     void FillSidePrediction(QMRCCombatantPair& pair, int n) const;
 
     QMRCMapContents& map_;

@@ -113,12 +113,12 @@ void QMRCCombatantPair::ChooseWeapons(const QMRCCombatValues& values) {
     }
     a.slot = static_cast<int16_t>(values.ChooseBestWeapon(a.owner, a.index, a.column, a.row, d.owner, d.index,
                                                           d.column, d.row, a.moving ? 0x88 : 0x08, 0,
-                                                          false, nullptr));
+                                                          false, nullptr, nullptr));
     if (IsHexTarget() || !IsSideValid(1)) return;
     if (values.Queries().IsTroopSeenAt(d.country, a.owner, a.index, a.column, a.row))
         d.slot = static_cast<int16_t>(values.ChooseBestWeapon(d.owner, d.index, d.column, d.row, a.owner,
                                                               a.index, a.column, a.row, 0x10, 0, false,
-                                                              nullptr));
+                                                              nullptr, nullptr));
 }
 
 void QMRCCombatantPair::EstimateFire(const QMRCCombatValues& values, int n, bool halfDamage) {

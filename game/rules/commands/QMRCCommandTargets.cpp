@@ -280,7 +280,7 @@ bool QMRCCommandTargets::CanLinkRoadStep(const HexPos& from, const HexPos& to) c
 }
 
 bool QMRCCommandTargets::IsValidAttackTarget(int country, int index, int column, int row, int targetCode,
-                                             int targetIndex, bool moving) const {
+                                             int targetIndex, bool moving, const QMRCMoveRange* torpedoReach) const {
     const int targetCountry = CountryOfCode(targetCode);
     if (targetCountry == country) return false;
     if (values_.Game().Board().IsAllied(country, targetCountry)) {
@@ -289,7 +289,7 @@ bool QMRCCommandTargets::IsValidAttackTarget(int country, int index, int column,
         return false;
     }
     return values_.ChooseBestWeapon(country, index, column, row, targetCode, targetIndex, -1, 0,
-                                    moving ? 0x88 : 0x08, 0, false, nullptr) >= 0;
+                                    moving ? 0x88 : 0x08, 0, false, nullptr, torpedoReach) >= 0;
 }
 
 bool QMRCCommandTargets::ListCivilianHexes(std::vector<HexPos>& list, int country, int index, int column,

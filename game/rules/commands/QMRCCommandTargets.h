@@ -43,8 +43,10 @@ public:
     bool CanBridgeHex(int column, int row) const;
     bool IsRoadAllowedAt(int column, int row) const;
     bool CanLinkRoadStep(const HexPos& from, const HexPos& to) const;
+    // torpedoReach: the water reach of the attacker's torpedoes from (column, row) when the
+    // caller built one (null: the torpedo's path is worked out for the question).
     bool IsValidAttackTarget(int country, int index, int column, int row, int targetCode, int targetIndex,
-                             bool moving) const;
+                             bool moving, const QMRCMoveRange* torpedoReach) const;
 
 private:
     // Directions 0-5 then the hex itself (6), or the hex first when `hexFirst`.

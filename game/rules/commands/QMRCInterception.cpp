@@ -110,7 +110,7 @@ bool QMRCInterception::MayAmbush(const HexStackEntry& entry, int column, int row
         IsHarmlessTerritory(column, row, entry.code))
         return false;
     return values_.ChooseBestWeapon(entry.code, entry.index, column, row, acting, state_.actingIndex,
-                                    moverColumn, moverRow, 0x08 | 0x01, 0, false, nullptr) >= 0;
+                                    moverColumn, moverRow, 0x08 | 0x01, 0, false, nullptr, nullptr) >= 0;
 }
 
 void QMRCInterception::RunInterceptionAt(int column, int row) {

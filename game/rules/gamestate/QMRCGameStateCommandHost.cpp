@@ -126,8 +126,9 @@ bool QMRCGameStateCommandHost::FindAttackTarget(int country, int index, int colu
     const QMRCCommandTargets& targets = *targets_;
     QMRCTargetTroopSearch search(
         context_, country, index, column, row, moving,
-        [&](int, int, int targetCode, int targetIndex, bool whileMoving, const QMRCMoveRange*) {
-            return targets.IsValidAttackTarget(country, index, column, row, targetCode, targetIndex, whileMoving);
+        [&](int, int, int targetCode, int targetIndex, bool whileMoving, const QMRCMoveRange* torpedoReach) {
+            return targets.IsValidAttackTarget(country, index, column, row, targetCode, targetIndex, whileMoving,
+                                               torpedoReach);
         });
     search.RunWithWeaponRange(values_->GetBestWeaponRange(country, index));
     return !search.troops.empty();

@@ -74,6 +74,10 @@ bool QMRCGameStateThreadHost::WriteGame(const char* path, bool remember, bool qu
         // turn-state block they copy the turn into.
         std::lock_guard<std::mutex> lock(saveMutex_);
         StoreTurnState();
+        // The save keeps where the map view stands, so the resumed game opens there.
+        const HexPos origin = Windows().MapViewOrigin();
+        state_.loadedGame.viewColumn = static_cast<int16_t>(origin.column);
+        state_.loadedGame.viewRow = static_cast<int16_t>(origin.row);
         written = QMRCGameLoader(state_, state_.loadedGame).WriteSaveGame(path, remember, true, &failure);
     }
     // Reported with the lock free: the message's own loop may let the thread run on to its

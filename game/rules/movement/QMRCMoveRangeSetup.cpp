@@ -238,7 +238,7 @@ private:
         ListHexTroops(game_, column, row, hexTroops_);
         for (const HexTroopRef& carrier : hexTroops_) {
             if (carrier.code != country_ || carrier.index == troop_) continue;
-            if (game_.troopRules.CanCarryTroop(carrier.code, carrier.index, country_, troop_)) return true;
+            if (game_.troopRules.CanLoadTroopDeep(country_, troop_, carrier.code, carrier.index)) return true;
         }
         return false;
     }

@@ -184,6 +184,9 @@ enum class QMRCProductionAnswer {
                                                                                                    \
     /* ---- The map window (a column of -1 stands for no hex) ---- */                              \
     S(void, RequestMapRefresh, (), (), , )                                                         \
+    /* The hex in the view's top-left corner, which a save keeps so that the resumed game */      \
+    /* opens where the player left it (headless: 0, 0). */                                         \
+    S(HexPos, MapViewOrigin, (), (), const, (HexPos{0, 0}))                                        \
     /* The map view redraws now; only the window thread calls it (an auto-move's steps). */        \
     S(void, RedrawMapView, (), (), , )                                                             \
     /* The mark bits move along the hexes, a step taking at least 20 ms; the move sound (a */     \
