@@ -139,6 +139,13 @@ void QMRCMapWindow::Resize(int width, int height) {
     view_.Present();
 }
 
+void QMRCMapWindow::FollowScreenPosition() {
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    QMRCMapDrawLock::Hold hold(view_.Lock());  // the game thread may be presenting an effect
+    view_.SetScreenPosition(corner.x, corner.y);
+}
+
 QMRCGameCommands& QMRCMapWindow::Commands() { return starter_.Host().Commands(); }
 QMRCTurnState& QMRCMapWindow::Turn() { return starter_.Host().Turn(); }
 
@@ -417,12 +424,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             // The map lies under every other window of the main window: its panels and palettes.
             reinterpret_cast<WINDOWPOS*>(m.lParam)->hwndInsertAfter = HWND_BOTTOM;
             return 0;
-        case WM_MOVE: {
-            POINT corner = {0, 0};
-            ClientToScreen(hwnd, &corner);
-            view_.SetScreenPosition(corner.x, corner.y);
+        case WM_MOVE:
+            FollowScreenPosition();
             return 0;
-        }
         case WM_HSCROLL:
         case WM_VSCROLL:
             OnScroll(m.msg == WM_HSCROLL, static_cast<int>(m.wParam));
