@@ -14,6 +14,7 @@
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
+#include "resource.h"
 
 namespace {
 
@@ -347,7 +348,8 @@ void QMRCMapWindow::StartDrag(int x, int y) {
     dragColumn_ = view_.Geometry().originColumn;
     dragRow_ = view_.Geometry().originRow;
     savedCursor_ = theApp.cursor;
-    theApp.cursor = LoadCursorA(nullptr, IDC_SIZEALL);
+    const HCURSOR hand = LoadCursorA(theApp.instance, MAKEINTRESOURCEA(IDC_MAP_DRAG));
+    theApp.cursor = hand ? hand : LoadCursorA(nullptr, IDC_SIZEALL);
     SetCursor(theApp.cursor);
     SetCapture(hwnd);
 }
