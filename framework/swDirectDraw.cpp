@@ -97,6 +97,11 @@ void swCDirectDraw::SetScreenPosition(int x, int y) {
     OffsetRect(&rect, x - rect.left, y - rect.top);
 }
 
+RECT swCDirectDraw::GetScreenRect() const {
+    swCScreen* screen = FirstScreen();
+    return screen ? screen->WindowRect() : RECT{0, 0, 0, 0};
+}
+
 void swCDirectDraw::SetScreenSize(int width, int height) {
     swCScreen* screen = FirstScreen();
     if (!screen) return;

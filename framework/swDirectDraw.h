@@ -35,6 +35,8 @@ public:
     HDC GetScreenDC(int screen);
     void ReleaseScreenDC(int screen, HDC dc);
     void SetScreenPosition(int x, int y);
+    // The screen rectangle the back buffer is shown at (empty without a screen).
+    RECT GetScreenRect() const;
     void SetScreenSize(int width, int height);
 
     void CreateSurface(int id, int width, int height);

@@ -11,6 +11,7 @@
 #define IDD_SAVE_CONFIRM 124
 #define IDD_ABOUT 126
 #define IDD_PHASE_ANNOUNCE 153
+#define IDC_MAP_DRAG 1000  // the map's right-button drag
 
 // Menu commands of the game's main window.
 #define IDM_TROOP_LIST 40001

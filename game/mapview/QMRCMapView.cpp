@@ -135,6 +135,11 @@ void QMRCMapView::SetScreenPosition(int x, int y) {
     if (device_) device_->SetScreenPosition(x, y);
 }
 
+POINT QMRCMapView::ScreenPosition() const {
+    const RECT rect = device_ ? device_->GetScreenRect() : RECT{0, 0, 0, 0};
+    return POINT{rect.left, rect.top};
+}
+
 void QMRCMapView::BlitNow(int x, int y, int slot, RECT source) {
     swCSurface* surface = Slot(slot);
     if (!surface || !screen_) return;

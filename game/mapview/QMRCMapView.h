@@ -159,6 +159,7 @@ public:
     void PaintBackground();
     // Where the device shows the back buffer: the client area's top-left on the screen.
     void SetScreenPosition(int x, int y);
+    POINT ScreenPosition() const;
 
     // Copies (opaque for the work surfaces, else keyed) clipped to the client area.
     void BlitClipped(int x, int y, int slot, RECT source) {

@@ -193,6 +193,9 @@ int QMRCMainWindow::OnMessage(swCMessage& message) {
         OnSize(LOWORD(message.lParam), HIWORD(message.lParam));
         return 1;
     case WM_MOVE:
+        // The map window does not move within the main window: it learns its new place on
+        // the screen here, where its picture is presented.
+        if (mapWindow && mapWindow->hwnd) static_cast<QMRCMapWindow*>(mapWindow)->FollowScreenPosition();
         return 1;
     case WM_CLOSE:
         OnCloseBox();

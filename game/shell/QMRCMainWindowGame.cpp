@@ -74,7 +74,9 @@ bool QMRCMainWindow::StartLoadedGame(int gameKind) {
 bool QMRCMainWindow::NewGame(int) {
     bool leaving = state_.gameRunning || state_.gameThread;
     if (leaving && !AskSaveBeforeLeaving()) return false;
-    // The dialog opens again while the chosen file is refused or its map settings cancelled.
+    // The choice opens on the scenario page; it opens again, on the page of the kind just
+    // tried, while the chosen file is refused or its map settings cancelled.
+    newGameChoice_.kind = NewGameKindScenario;
     for (;;) {
         if (!RunNewGameDialog(hwnd, state_, newGameChoice_)) return false;  // a running game goes on
         // A refused file has said what is wrong with it; the running game goes on meanwhile.

@@ -14,6 +14,7 @@
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "gamedata/QMRCGameState.h"
+#include "resource.h"
 
 namespace {
 
@@ -137,6 +138,13 @@ void QMRCMapWindow::Resize(int width, int height) {
     }
     DropQuickInfo();  // placed for the old size
     view_.Present();
+}
+
+void QMRCMapWindow::FollowScreenPosition() {
+    POINT corner = {0, 0};
+    ClientToScreen(hwnd, &corner);
+    QMRCMapDrawLock::Hold hold(view_.Lock());  // the game thread may be presenting an effect
+    view_.SetScreenPosition(corner.x, corner.y);
 }
 
 QMRCGameCommands& QMRCMapWindow::Commands() { return starter_.Host().Commands(); }
@@ -346,7 +354,8 @@ void QMRCMapWindow::StartDrag(int x, int y) {
     dragColumn_ = view_.Geometry().originColumn;
     dragRow_ = view_.Geometry().originRow;
     savedCursor_ = theApp.cursor;
-    theApp.cursor = LoadCursorA(nullptr, IDC_SIZEALL);
+    const HCURSOR hand = LoadCursorA(theApp.instance, MAKEINTRESOURCEA(IDC_MAP_DRAG));
+    theApp.cursor = hand ? hand : LoadCursorA(nullptr, IDC_SIZEALL);
     SetCursor(theApp.cursor);
     SetCapture(hwnd);
 }
@@ -423,12 +432,9 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
             // The map lies under every other window of the main window: its panels and palettes.
             reinterpret_cast<WINDOWPOS*>(m.lParam)->hwndInsertAfter = HWND_BOTTOM;
             return 0;
-        case WM_MOVE: {
-            POINT corner = {0, 0};
-            ClientToScreen(hwnd, &corner);
-            view_.SetScreenPosition(corner.x, corner.y);
+        case WM_MOVE:
+            FollowScreenPosition();
             return 0;
-        }
         case WM_HSCROLL:
         case WM_VSCROLL:
             OnScroll(m.msg == WM_HSCROLL, static_cast<int>(m.wParam));

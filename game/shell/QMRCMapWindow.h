@@ -82,6 +82,8 @@ public:
     void CreateSurfaces(int width, int height);
     // The parent's client area changed.
     void Resize(int width, int height);
+    // The window moved on the screen (also with its parent): the picture is presented there.
+    void FollowScreenPosition();
 
     // View.
     void ResetView();

@@ -1,6 +1,8 @@
 // The map window takes every click the user makes, the second of two quick ones too; it lies
 // under the other windows of its parent; a new size drops the quick information.
+#include "framework/swApplication.h"
 #include "map_window_fixture.h"
+#include "resource.h"
 #include "support/real_mouse.h"
 
 namespace {
@@ -69,6 +71,18 @@ TEST_F(MapInputTest, ItStaysUnderItsParentsOtherWindows) {
 }
 
 // A new size of the parent drops the quick information, which was placed for the old one.
+// The right-button drag shows the program's own drag cursor, and gives back the one before.
+TEST_F(MapInputTest, ADragShowsTheProgramsDragCursor) {
+    ActionPhase();
+    const HCURSOR drag = LoadCursorA(theApp.instance, MAKEINTRESOURCEA(IDC_MAP_DRAG));
+    ASSERT_NE(nullptr, drag) << "the program carries its drag cursor";
+    const HCURSOR before = theApp.cursor;
+    SendMessageA(map->hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 40));
+    EXPECT_EQ(drag, theApp.cursor);
+    SendMessageA(map->hwnd, WM_RBUTTONUP, 0, MAKELPARAM(40, 40));
+    EXPECT_EQ(before, theApp.cursor);
+}
+
 TEST_F(MapInputTest, ANewSizeDropsTheQuickInformation) {
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;

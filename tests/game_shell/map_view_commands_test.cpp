@@ -126,6 +126,23 @@ TEST_F(MapViewCommandsTest, ADisplayChangeMakesTheMapsBackBufferTheNewScreensSiz
     Leave();
 }
 
+TEST_F(MapViewCommandsTest, TheMapIsPresentedWhereItStandsAfterTheMainWindowMoves) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    ASSERT_TRUE(map->View().HasDevice());
+    // Dragged by its caption: the same size elsewhere on the screen, so only WM_MOVE comes.
+    const POINT places[] = {{60, 40}, {0, 0}};
+    for (const POINT& place : places) {
+        SCOPED_TRACE(place.x);
+        SetWindowPos(mainHwnd, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        POINT corner = {0, 0};
+        ClientToScreen(map->hwnd, &corner);
+        EXPECT_EQ(corner.x, map->View().ScreenPosition().x);
+        EXPECT_EQ(corner.y, map->View().ScreenPosition().y);
+    }
+    Leave();
+}
+
 TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
     QMRCMapWindow* map = StartPlaying();
     ASSERT_NE(nullptr, map);

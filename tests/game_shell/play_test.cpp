@@ -255,6 +255,45 @@ int CancelNewGameDialog(const swCPromptRequest& request) {
     return 0;
 }
 
+// Every new game's choice opens on the scenario page, also after a game on a plain map.
+TEST_F(PlayTest, TheNewGamesChoiceOpensOnTheScenarioPageEachTime) {
+    OpenMainWindow();
+    std::string newGamePath;
+    swCSettings("NewGamePath").ReadString(newGamePath);
+    struct Restore {
+        std::string path;
+        ~Restore() { swCSettings("NewGamePath").WriteString(path.c_str()); }
+    } restore{newGamePath};
+    swCSettings("NewGamePath").WriteString((GameFolder() + "map").c_str());
+    bool scenarioPageFirst = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        scenarioPageFirst = IsDlgButtonChecked(request.dialog, QMRCNewGameDialog::KindScenario) == BST_CHECKED;
+        ClickControl(request.dialog, QMRCNewGameDialog::KindMap);
+        int entry = QMRCNewGameDialog::FirstEntry;
+        while (entry <= QMRCNewGameDialog::LastEntry && ControlText(request.dialog, entry) != "bay32.v2m") ++entry;
+        if (entry > QMRCNewGameDialog::LastEntry) return 0;
+        FocusControl(request.dialog, entry);
+        ClickControl(request.dialog, QMRCNewGameDialog::StartButton);
+        return 1;
+    });
+    prompts.Push(1);  // the map settings list: start
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
+    EXPECT_TRUE(scenarioPageFirst);
+    ASSERT_TRUE(state->gameRunning) << "a game on the plain map";
+    scenarioPageFirst = false;
+    prompts.Push(IDNO);  // not saved
+    prompts.Push([&](const swCPromptRequest& request) {
+        scenarioPageFirst = IsDlgButtonChecked(request.dialog, QMRCNewGameDialog::KindScenario) == BST_CHECKED;
+        return CancelNewGameDialog(request);
+    });
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEW_GAME, 0);
+    EXPECT_TRUE(scenarioPageFirst) << "the next choice opens on the scenario page again";
+    if (state->gameRunning) {
+        prompts.Push(IDNO);
+        EXPECT_TRUE(CloseAndWait());
+    }
+}
+
 std::vector<char> ReadBytes(const std::string& path) {
     std::vector<char> bytes;
     FILE* f = std::fopen(path.c_str(), "rb");
