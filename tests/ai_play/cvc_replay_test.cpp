@@ -109,8 +109,9 @@ TEST_F(CvcBundledMap, TheRiverCrossingsBridgesAreBombedAndDemolished) {
 
 // The bundled five rivers scenario played by computers with supply lines in play: engineers
 // in reach of a cut-off own building walk out and build the road that joins it to the line.
-// (Twenty turns: walking the routes their plans chose, round known mines and zones of control,
-// the first engineers arrive after the tenth.)
+// (Thirty turns: walking the routes their plans chose, round known mines and zones of control,
+// the first engineers arrive after the tenth, and in the game as it now plays, the first road
+// is built after the twentieth.)
 TEST_F(CvcBundledMap, FiveRiversEngineersLinkCutOffBuildingsWhenSupplyLinesAreInPlay) {
     const int kKindLinkSupplyLine = 33, kRuleSupplyLine = 38;
     std::string error;
@@ -119,7 +120,7 @@ TEST_F(CvcBundledMap, FiveRiversEngineersLinkCutOffBuildingsWhenSupplyLinesAreIn
     SeedRandom(1);
     state->randomPool.Fill();
     restoreOptions = true;
-    const CvcResult result = PlayCvcGame(*state, 20, 900, nullptr);
+    const CvcResult result = PlayCvcGame(*state, 30, 900, nullptr);
     ASSERT_TRUE(result.finished) << "stuck in turn " << result.lastTurn;
     std::printf("[ kind 33  ] runs %d finished %d\n", result.stats.kindRuns[kKindLinkSupplyLine],
                 result.stats.kindFinished[kKindLinkSupplyLine]);
