@@ -114,15 +114,18 @@ TEST_F(ReaderMutations, CampaignsTheEditorOpens) {
         const std::vector<uint8_t> bad = Damage(good, rng, 872);
         const std::string path = Put("c.v2c", bad);
         QMRMECCampaign campaign;
-        std::string refusal;
-        if (!campaign.Open(path.c_str(), &refusal)) {
+        std::string refusal, notice;
+        if (!campaign.Open(path.c_str(), &refusal, &notice)) {
             ++t.refused;
             ASSERT_EQ(0u, refusal.find(path + "\n")) << "variant " << i << ": " << refusal;
             ASSERT_TRUE(campaign.sourcePath.empty()) << "variant " << i;
             for (const auto& slot : campaign.slots) ASSERT_FALSE(slot.inUse) << "variant " << i;
             return;
         }
-        ++t.taken;
+        // A damaged map inside a readable campaign is left out and told: the damage is
+        // noticed as a refusal is, and the author keeps the whole maps.
+        if (!notice.empty()) ++t.refused;
+        else ++t.taken;
         for (int s = 0; s < CampaignFile::kMaps; ++s)
             ASSERT_LE(campaign.MapImage(s).size(), bad.size()) << "variant " << i << " slot " << s;
     });
