@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/mapview/QMRMECMapWindow.h"
@@ -113,3 +114,16 @@ protected:
     std::unique_ptr<EditorParentWindow> parent;
     QMRMECMapWindow* map = nullptr;
 };
+
+// The client pixels of one hex (its bounding square) as drawn now.
+inline std::vector<uint32_t> HexPixels(QMRMECMapWindow* map, int col, int row) {
+    map->RedrawAll();
+    const int s = map->View().Cell();
+    const POINT p = map->CellToClient(col, row);
+    const std::vector<uint32_t> all = map->View().ReadPixels();
+    const int w = map->View().Geometry().clientWidth;
+    std::vector<uint32_t> hex;
+    for (int y = p.y; y < p.y + s; ++y)
+        for (int x = p.x; x < p.x + s; ++x) hex.push_back(all[y * w + x]);
+    return hex;
+}

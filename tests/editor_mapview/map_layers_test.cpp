@@ -16,18 +16,6 @@ namespace {
 const int kLargeCity = 32;
 const int kTemporaryBridge = 53;
 
-std::vector<uint32_t> HexPixels(QMRMECMapWindow* map, int col, int row) {
-    map->RedrawAll();
-    const int s = map->View().Cell();
-    const POINT p = map->CellToClient(col, row);
-    const std::vector<uint32_t> all = map->View().ReadPixels();
-    const int w = map->View().Geometry().clientWidth;
-    std::vector<uint32_t> hex;
-    for (int y = p.y; y < p.y + s; ++y)
-        for (int x = p.x; x < p.x + s; ++x) hex.push_back(all[y * w + x]);
-    return hex;
-}
-
 int CountDiffering(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     int n = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)

@@ -8,18 +8,6 @@
 namespace {
 const int kCivilian = 379;
 
-// The client pixels of one hex (its bounding square) as drawn now.
-std::vector<uint32_t> HexPixels(QMRMECMapWindow* map, int col, int row) {
-    map->RedrawAll();
-    const int s = map->View().Cell();
-    const POINT p = map->CellToClient(col, row);
-    const std::vector<uint32_t> all = map->View().ReadPixels();
-    const int w = map->View().Geometry().clientWidth;
-    std::vector<uint32_t> hex;
-    for (int y = p.y; y < p.y + s; ++y)
-        for (int x = p.x; x < p.x + s; ++x) hex.push_back(all[y * w + x]);
-    return hex;
-}
 }  // namespace
 
 // Both icon styles draw every side's troops, whichever style the pictures were loaded for.
