@@ -284,8 +284,10 @@ void QMRCMapWindow::OnTargetClick(CommandKind command, int column, int row) {
             pendingDrop_ = true;
             peers_.ShowPanelTroop(commands.State().actingCountry, commands.State().actingIndex);
             ClearMarks(kMarksTarget);
+            // The troop comes down on the hex from its carrier: no walk through the range leads
+            // there, so the hex is the route's next point whatever the range says of it.
             commands.Selection().PickWaypoint(column, row, true);
-            commands.Selection().SetRouteTarget(column, row);
+            commands.Selection().AddWaypoint(column, row);
             commandColumn_ = column, commandRow_ = row;
             commandMode_ = MapCommandMode{MapStage::DropChosen, command};
             peers_.OpenCommandWindow(view_.Geometry().HexToPoint(column, row), column, row, true, true);
@@ -702,8 +704,9 @@ void QMRCMapWindow::ExecuteCommand(CommandKind kind, const CommandTarget& target
     // A troop that stayed, or a command carried out where the troop stands, takes no walk.
     if (!moved || CommandRowOf(kind).place == CommandPlace::WhereItIs)
         selection.ExecuteAlongWaypoints(commands.Move(), home, kind, target, true);
-    else
-        selection.ExecuteAlongWaypoints(commands.Move(), HexPos{commandColumn_, commandRow_}, kind, target, false);
+    else  // a drop goes straight to its hex; a shot or an arm exchange always walks its route
+        selection.ExecuteAlongWaypoints(commands.Move(), HexPos{commandColumn_, commandRow_}, kind, target,
+                                        pendingDrop_ && kind != kCommandFire && kind != kCommandExchangeArms);
     selection.EndTroopAction();
     commandMode_ = MapCommandMode{MapStage::None};
     pendingDrop_ = false;

@@ -104,6 +104,65 @@ TEST_F(MapWindowTest, ATroopBoardsACarrierAndLeavesItAgain) {
     EXPECT_EQ(6, landed->row);
 }
 
+// A paratroop drop from the map: the infantry aboard a transport plane is chosen on the
+// plane's hex, 降下 marks the drop hexes around it, a click picks one and a second click there
+// drops the troop. The drop hex is reached straight from the plane, whether or not the
+// infantry could walk there: a hill its legs do not reach this turn takes the drop as well.
+TEST_F(MapWindowTest, AParatroopDropFromTheMapLandsOnTheChosenHex) {
+    const int kTransportPlane = 101;  // carries infantry
+    const int kHill = 7;              // foot troops climb it slowly; airborne drops allowed
+    struct Case {
+        const char* what;
+        int column, row;  // the plane's hex; the drop hex is east of it
+        int land;
+        int fuel;  // the infantry's; -1 as made
+    };
+    const Case cases[] = {{"plain land next to the plane", 4, 4, 1, -1},
+                          {"a hill beyond the infantry's step", 10, 8, kHill, 1}};
+    std::vector<int> paras;
+    for (const Case& c : cases) {
+        state->mapContents.planes.Cell(c.column + 1, c.row)->landType = static_cast<uint8_t>(c.land);
+        const int plane = AddTroop(0, kTransportPlane, c.column, c.row);
+        const int para = state->mapContents.troops.AddTroop(0, MakeTroop(kInfantry, c.column, c.row));
+        ASSERT_TRUE(state->GetTroop(0, plane)->PutCargo(para, false));
+        state->GetTroop(0, plane)->flags |= TroopRecord::kCarries;
+        TroopRecord* aboard = state->GetTroop(0, para);
+        aboard->flags |= TroopRecord::kCarried;
+        aboard->carrierSide = 1;
+        aboard->carrierRef = static_cast<uint16_t>(plane + 1);
+        if (c.fuel >= 0) aboard->fuel = static_cast<uint16_t>(c.fuel);
+        paras.push_back(para);
+    }
+    QMRCGameCommands& commands = ActionPhase();
+    for (size_t i = 0; i < paras.size(); ++i) {
+        const Case& c = cases[i];
+        const int para = paras[i];
+        SCOPED_TRACE(c.what);
+        peers.choose = [&](const std::vector<uint32_t>& offered) -> int64_t {
+            for (uint32_t ref : offered)
+                if (static_cast<int>(ref >> 16) == para) return ref;
+            return -1;
+        };
+        Click(c.column, c.row);
+        ASSERT_TRUE(map->IsCommandActive()) << "the infantry is chosen from the plane";
+        ASSERT_EQ(para, commands.State().actingIndex);
+        Click(c.column, c.row);  // its own hex: the troop command window
+        ASSERT_EQ(MapCommandMode{MapStage::Destination}, map->CommandMode());
+        Command(kCommandAirDrop);
+        ASSERT_EQ(MapTargetMode(kCommandAirDrop), map->CommandMode());
+        ASSERT_TRUE(MarkAt(c.column + 1, c.row) & 0x0800) << "the neighbour is a drop hex";
+        Click(c.column + 1, c.row);
+        ASSERT_EQ((MapCommandMode{MapStage::DropChosen, kCommandAirDrop}), map->CommandMode());
+        Click(c.column + 1, c.row);  // the drop hex again: drop there and end the action
+        EXPECT_FALSE(map->IsCommandActive());
+        const TroopRecord* landed = state->GetTroop(0, para);
+        EXPECT_FALSE(landed->HasFlag(TroopRecord::kCarried)) << "it left the plane";
+        EXPECT_EQ(c.column + 1, landed->column);
+        EXPECT_EQ(c.row, landed->row);
+        EXPECT_TRUE(landed->HasFlag(TroopRecord::kActed));
+    }
+}
+
 TEST_F(MapWindowTest, ARightClickStepsBackFromEveryCommandMode) {
     struct Case {
         int kind;
