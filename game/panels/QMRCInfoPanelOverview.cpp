@@ -74,15 +74,18 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
                     const int cc = column + offsets[c][0], cr = row + offsets[c][1];
                     const HexOccupancyRecord* occupancy = planes.Occupancy(cc, cr);
                     if (!occupancy) continue;
+                    // The stack's entries are its occupied slots: with stacking by layer a
+                    // ground troop's is the fourth, and the first may be empty.
                     bool seen = false;
+                    int first = 0;
                     for (int e = 0; e < 6 && !seen; ++e) {
                         const int code = occupancy->slotSide[e];
                         if (code == 0) continue;
+                        if (first == 0) first = code;
                         const int side = code >= 100 ? code : code - 1;
                         seen = board.IsTroopSeen(side, occupancy->slotIndex[e], cc, cr);
                     }
                     if (!seen) continue;
-                    const int first = occupancy->slotSide[0];
                     int owner = first >= 100 ? first - 100 : first - 1;
                     if (owner < 0 || owner > 8) owner = 8;
                     BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);

@@ -1,7 +1,8 @@
-// The overview's scale, its view frame and the drag's origin.
+// The overview's scale, its view frame and the drag's origin; the troops page's colours.
 #include <gtest/gtest.h>
 
 #include "game/panels/QMRCInfoPanelOverview.h"
+#include "panel_support.h"
 
 namespace {
 
@@ -64,6 +65,62 @@ TEST(OverviewGeometryTest, DragNeverShowsBeyondTheMap) {
         EXPECT_EQ(c.row, origin.y) << c.x << "," << c.y;
         EXPECT_LE(origin.x + 20, 100);
         EXPECT_LE(origin.y + 15, 80);
+    }
+}
+
+// The troops page paints a hex where a seen troop stands in the colour of the troop's country,
+// whichever stack slot holds it: with stacking by layer a ground troop stands in the ground
+// layer's slot and the highest layer's slot is empty.
+class OverviewPictureTest : public PanelGameTest {
+protected:
+    // The colour of the overview cell of a hex on the given page.
+    COLORREF CellColour(int column, int row, int page) {
+        const QMRCMapPlanes& planes = state->mapContents.planes;
+        const QMRCOverviewGeometry g = QMRCOverviewGeometry::ForMap(planes.Width(), planes.Height());
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP picture = CreateCompatibleBitmap(screen, g.width, g.height);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ old = SelectObject(dc, picture);
+        DrawOverviewPicture(dc, *state, board, g, page);
+        const COLORREF colour = GetPixel(dc, column / g.step * g.scale, row / g.step * g.scale);
+        SelectObject(dc, old);
+        DeleteObject(picture);
+        DeleteDC(dc);
+        return colour;
+    }
+    // The country strip's colour of a side (8: no owner).
+    COLORREF OwnerColour(int side) {
+        const QMRCMapPlanes& planes = state->mapContents.planes;
+        const int scale = QMRCOverviewGeometry::ForMap(planes.Width(), planes.Height()).scale;
+        const swCBitmap* strip = QMRCGamePictures::Current()
+                                     ->sharedBitmaps[scale == 2 ? QMRCGamePictures::OverviewColours2
+                                                                : QMRCGamePictures::OverviewColours1]
+                                     .get();
+        EXPECT_TRUE(strip && strip->Handle());
+        if (!strip || !strip->Handle()) return CLR_INVALID;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, strip->Handle());
+        const COLORREF colour = GetPixel(dc, side * scale, 0);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return colour;
+    }
+};
+
+TEST_F(OverviewPictureTest, TheTroopsPageShowsTheCountryOfATroopInAnyStackSlot) {
+    const TroopRecord& troop = Troop(ownSide, ownIndex);
+    HexOccupancyRecord& hex = *state->mapContents.planes.Occupancy(troop.column, troop.row);
+    int slot = 0;
+    while (slot < 6 && !(hex.slotSide[slot] == ownSide + 1 && hex.slotIndex[slot] == ownIndex)) ++slot;
+    ASSERT_LT(slot, 6) << "the troop stands in its hex's stack";
+    ASSERT_NE(OwnerColour(ownSide), OwnerColour(8)) << "the strip tells the country from no owner";
+    for (int to : {0, 3}) {
+        SCOPED_TRACE(to == 0 ? "in the first slot" : "in the ground layer's slot, the first one empty");
+        for (int s = 0; s < 6; ++s) hex.slotSide[s] = hex.slotIndex[s] = 0;
+        hex.slotSide[to] = static_cast<uint16_t>(ownSide + 1);
+        hex.slotIndex[to] = static_cast<uint16_t>(ownIndex);
+        EXPECT_EQ(OwnerColour(ownSide), CellColour(troop.column, troop.row, 2));
     }
 }
 
