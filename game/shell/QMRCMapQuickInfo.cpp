@@ -1,7 +1,7 @@
 // The quick information of the hex under the resting mouse: after the hover time the troops
 // the viewer sees there (a line each) and the land with its flags, drawn on the game
-// folder's picture in a small child window beside the hex. Moving on, leaving the map (or a
-// window or menu opening over it), scrolling, zooming, a click or a question drops it.
+// folder's picture in a small child window beside the hex. Moving on to another hex,
+// scrolling, zooming, a click or a question drops it; the pointer leaving the map does not.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -22,8 +22,6 @@
 namespace {
 
 const UINT_PTR kHoverTimer = MapTimerHover;
-const UINT_PTR kWatchTimer = MapTimerQuickInfoWatch;
-const UINT kWatchPeriod = 200;  // milliseconds
 const int kTextFont = 6;  // the 12-pixel normal font
 const int kPopupWidth = 226, kPopupHeight = 118;
 const char* const kQuickClass = "QMRC_QUICKINFO_CNAME";
@@ -135,21 +133,10 @@ void QMRCMapWindow::OnHoverTimer() {
 }
 
 bool QMRCMapWindow::IsPointerOnMap() const {
-    GUITHREADINFO gui = {};
-    gui.cbSize = sizeof gui;
-    if (GetGUIThreadInfo(uiThread_, &gui) && (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE))) return false;
     POINT cursor;
     if (!GetCursorPos(&cursor)) return false;
     const HWND under = WindowFromPoint(cursor);
     return under == hwnd || (quickWindow_ && under == quickWindow_);
-}
-
-void QMRCMapWindow::OnQuickInfoWatch() {
-    if (!quickShown_) {
-        KillTimer(hwnd, kWatchTimer);
-        return;
-    }
-    if (!IsPointerOnMap()) DropQuickInfo();
 }
 
 void QMRCMapWindow::ShowQuickInfo(int column, int row) {
@@ -259,14 +246,12 @@ void QMRCMapWindow::ShowQuickInfo(int column, int row) {
         if (!SetWindowRgn(quickWindow_, shape, FALSE)) DeleteObject(shape);
     InvalidateRect(quickWindow_, nullptr, FALSE);
     quickShown_ = true;
-    SetTimer(hwnd, kWatchTimer, kWatchPeriod, nullptr);
 }
 
 void QMRCMapWindow::HideQuickInfo(bool noRedraw) {
     (void)noRedraw;  // the map under the child window was never drawn over
     if (!quickShown_) return;
     quickShown_ = false;
-    KillTimer(hwnd, kWatchTimer);
     if (quickWindow_) ShowWindow(quickWindow_, SW_HIDE);
 }
 
@@ -276,18 +261,8 @@ void QMRCMapWindow::DropQuickInfo() {
     hoverColumn_ = hoverRow_ = -1;
 }
 
-void QMRCMapWindow::TrackMouseLeave() {
-    if (leaveTracked_) return;
-    TRACKMOUSEEVENT track = {};
-    track.cbSize = sizeof track;
-    track.dwFlags = TME_LEAVE;
-    track.hwndTrack = hwnd;
-    leaveTracked_ = TrackMouseEvent(&track) != FALSE;
-}
-
 void QMRCMapWindow::DestroyQuickInfo() {
     KillTimer(hwnd, kHoverTimer);
-    KillTimer(hwnd, kWatchTimer);
     if (quickWindow_) DestroyWindow(quickWindow_);
     quickWindow_ = nullptr;
     if (quickPicture_) DeleteObject(quickPicture_);

@@ -383,7 +383,6 @@ void QMRCMapWindow::FloatInfoPanel(int x) {
 void QMRCMapWindow::OnMouseMove(int x, int y, WPARAM keys) {
     FloatInfoPanel(x);  // a floating info panel comes out at its edge of the map
     if (!viewReady_) return;
-    TrackMouseLeave();
     if (!dragging_) {
         OnHover(x, y);
         return;
@@ -442,13 +441,8 @@ int QMRCMapWindow::OnMessage(swCMessage& m) {
         case WM_MOUSEMOVE:
             OnMouseMove(static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)), m.wParam);
             return 1;
-        case WM_MOUSELEAVE:
-            leaveTracked_ = false;
-            DropQuickInfo();
-            return 1;
         case WM_TIMER:
             if (m.wParam == MapTimerHover) OnHoverTimer();
-            if (m.wParam == MapTimerQuickInfoWatch) OnQuickInfoWatch();
             if (m.wParam == MapTimerCommandWindowBack) {
                 KillTimer(hwnd, MapTimerCommandWindowBack);
                 if (commandActive_) peers_.ShowCommandWindow();

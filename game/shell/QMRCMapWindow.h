@@ -248,17 +248,11 @@ private:
     void OnHoverTimer();
     void ShowQuickInfo(int column, int row);
     void HideQuickInfo(bool noRedraw);
-    // Hides it and forgets the hover, with its pending timer: the pointer left the map, or
-    // the map moved under it, so the hex under the pointer is not the one that was timed.
+    // Hides it and forgets the hover, with its pending timer: the map moved under the
+    // pointer, so the hex under the pointer is not the one that was timed.
     void DropQuickInfo();
-    // Asks for a WM_MOUSELEAVE once the pointer leaves the map window.
-    void TrackMouseLeave();
-    // The pointer rests on the map itself: over the map window (not a window laid over it)
-    // and no menu of this thread is open.
+    // The window under the pointer is the map window (or its popup), not a window laid over it.
     bool IsPointerOnMap() const;
-    // While the popup shows: drops it once the pointer is no longer on the map. A window
-    // opened under a still pointer, or a menu opened by its key, sends no WM_MOUSELEAVE.
-    void OnQuickInfoWatch();
     void DestroyQuickInfo();
 
     // Input.
@@ -305,7 +299,6 @@ private:
 
     // Quick information: the hex under the mouse, where the popup goes, its window and picture.
     int hoverColumn_ = -1, hoverRow_ = -1;
-    bool leaveTracked_ = false;
     int quickX_ = 0, quickY_ = 0;
     bool quickShown_ = false;
     HWND quickWindow_ = nullptr;

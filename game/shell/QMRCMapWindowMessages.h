@@ -42,7 +42,6 @@ enum QMRCMapWindowTimer : UINT_PTR {
     // The carrier chooser closed without a pick: the command window comes back once the
     // click that closed it is over.
     MapTimerCommandWindowBack = 1,
-    MapTimerHover = 2,           // the pointer rested on a hex for the hover time
-    MapTimerQuickInfoWatch = 3,  // while the quick information shows: is the pointer still on the map?
+    MapTimerHover = 2,  // the pointer rested on a hex for the hover time
 };
 

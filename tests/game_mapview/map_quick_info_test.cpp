@@ -109,20 +109,22 @@ TEST_F(QuickInfoTest, AClickOrADelegatedTurnKeepsItAway) {
     EXPECT_FALSE(map->IsQuickInfoShown());
 }
 
-// Whatever takes the pointer off the hex it rested on closes the popup: leaving the map
-// window, or the map moving under the pointer by a scroll bar, an arrow key or a zoom. The
-// map is zoomed in first so that it can scroll.
-TEST_F(QuickInfoTest, ItClosesWhenThePointerLeavesOrTheMapMovesUnderIt) {
+// The map moving under the pointer by a scroll bar, an arrow key or a zoom closes the popup;
+// the pointer leaving the map window does not: the popup stays until the pointer rests on
+// another hex, a click, a scroll, a zoom or a question. The map is zoomed in first so that it
+// can scroll.
+TEST_F(QuickInfoTest, ItStaysWhenThePointerLeavesAndClosesWhenTheMapMovesUnderIt) {
     struct Case {
         const char* what;
         UINT msg;
         WPARAM wParam;
+        bool stays;
     };
     const Case cases[] = {
-        {"the pointer leaves the map window", WM_MOUSELEAVE, 0},
-        {"a scroll bar moves the map", WM_HSCROLL, SB_LINERIGHT},
-        {"an arrow key moves the map", MapMsgArrowKey, VK_LEFT},
-        {"the zoom changes", MapMsgZoom, 2},
+        {"the pointer leaves the map window", WM_MOUSELEAVE, 0, true},
+        {"a scroll bar moves the map", WM_HSCROLL, SB_LINERIGHT, false},
+        {"an arrow key moves the map", MapMsgArrowKey, VK_LEFT, false},
+        {"the zoom changes", MapMsgZoom, 2, false},
     };
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;
@@ -131,28 +133,37 @@ TEST_F(QuickInfoTest, ItClosesWhenThePointerLeavesOrTheMapMovesUnderIt) {
     SendMessageA(map->hwnd, MapMsgZoom, 2, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RestOn(8, 4);
+        RestAfreshOn(8, 4);
         ASSERT_TRUE(map->IsQuickInfoShown());
         SendMessageA(map->hwnd, c.msg, c.wParam, 0);
-        EXPECT_FALSE(map->IsQuickInfoShown());
-        EXPECT_FALSE(IsWindowVisible(map->QuickInfoWindow()));
+        EXPECT_EQ(c.stays, map->IsQuickInfoShown());
+        EXPECT_EQ(c.stays, IsWindowVisible(map->QuickInfoWindow()) != FALSE);
     }
 }
 
-// A window opened under the still pointer, or a menu opened by its key, sends the map no
-// WM_MOUSELEAVE: while the popup shows the map looks again and drops it once the pointer no
-// longer rests on the map itself; with nothing over the map it stays.
+// A window or a menu opening over the map leaves a shown popup as it is. The hover time only
+// opens the popup while the window under the pointer is the map window: it shows nothing
+// for a pointer resting on a window laid over the map.
 QMRCMapWindow* menuMap = nullptr;
-bool shownInMenu = true;
+bool shownInMenu = false;
+const UINT kLonger = 400;  // milliseconds: longer than any of the map's own timers
 
-void CALLBACK WatchInMenu(HWND, UINT, UINT_PTR id, DWORD) {
+void PumpFor(UINT milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    while (static_cast<int>(end - GetTickCount()) > 0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        Sleep(10);
+    }
+}
+
+void CALLBACK LookInMenu(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    SendMessageA(menuMap->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
-    shownInMenu = menuMap->IsQuickInfoShown();
+    shownInMenu = menuMap->IsQuickInfoShown() && IsWindowVisible(menuMap->QuickInfoWindow());
     EndMenu();
 }
 
-TEST_F(QuickInfoTest, ItClosesWhenAWindowOrAMenuOpensOverTheRestingPointer) {
+TEST_F(QuickInfoTest, AWindowOrAMenuOverTheMapLeavesItAndTheHoverTimeAsksForTheMapUnderThePointer) {
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;
     AddTroop(0, kTank, 4, 4);
@@ -161,12 +172,11 @@ TEST_F(QuickInfoTest, ItClosesWhenAWindowOrAMenuOpensOverTheRestingPointer) {
     struct Case {
         const char* what;
         Over over;
-        bool stays;
     };
     const Case cases[] = {
-        {"nothing over the map", Nothing, true},
-        {"a window opens under the pointer", Window, false},
-        {"a menu opens away from the pointer", Menu, false},
+        {"nothing over the map", Nothing},
+        {"a window opens under the pointer", Window},
+        {"a menu opens away from the pointer", Menu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,39 +184,49 @@ TEST_F(QuickInfoTest, ItClosesWhenAWindowOrAMenuOpensOverTheRestingPointer) {
         ASSERT_TRUE(map->IsQuickInfoShown());
         POINT cursor;
         GetCursorPos(&cursor);
-        if (c.over == Nothing) {
-            SendMessageA(map->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
-            EXPECT_TRUE(map->IsQuickInfoShown());
-        } else if (c.over == Window) {
+        if (c.over == Window) {
             HWND over = CreateWindowExA(0, "BUTTON", "", WS_POPUP | WS_VISIBLE, cursor.x - 20, cursor.y - 20, 40, 40,
                                         parent->window.hwnd, nullptr, nullptr, nullptr);
             ASSERT_TRUE(over);
-            SendMessageA(map->hwnd, WM_TIMER, MapTimerQuickInfoWatch, 0);
-            EXPECT_FALSE(map->IsQuickInfoShown());
+            PumpFor(kLonger);  // whatever timers the map has run meanwhile
+            EXPECT_TRUE(map->IsQuickInfoShown()) << "the popup stays under the window";
+            // The pointer rests on the window now: a hover timed on the map shows nothing.
+            Click(10, 10);
+            ASSERT_FALSE(map->IsQuickInfoShown());
+            POINT p = map->View().Geometry().HexToPoint(4, 4);
+            p.x += map->View().Cell() / 2, p.y += map->View().Cell() / 2;
+            SendMessageA(map->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+            SendMessageA(map->hwnd, WM_TIMER, MapTimerHover, 0);
+            EXPECT_FALSE(map->IsQuickInfoShown()) << "the window, not the map, is under the pointer";
             DestroyWindow(over);
-        } else {
+        } else if (c.over == Menu) {
             HMENU menu = CreatePopupMenu();
             AppendMenuA(menu, MF_STRING, 1, "item");
             menuMap = map;
-            shownInMenu = true;
-            // The timer looks while the menu is open, then closes it.
-            ASSERT_TRUE(SetTimer(nullptr, 0, 10, WatchInMenu));
+            shownInMenu = false;
+            // The timer looks while the menu has been open a while (the map's timers run in
+            // the menu's loop), then closes it.
+            ASSERT_TRUE(SetTimer(nullptr, 0, kLonger, LookInMenu));
             POINT corner = {0, 0};
             ClientToScreen(parent->window.hwnd, &corner);  // the menu stays clear of the pointer
             TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, corner.x, corner.y, 0, parent->window.hwnd, nullptr);
             DestroyMenu(menu);
-            EXPECT_FALSE(shownInMenu);
+            EXPECT_TRUE(shownInMenu) << "the popup stays while the menu is open";
+            EXPECT_TRUE(map->IsQuickInfoShown());
+        } else {
+            EXPECT_TRUE(map->IsQuickInfoShown());
         }
-        EXPECT_EQ(c.stays, IsWindowVisible(map->QuickInfoWindow()) != FALSE);
     }
 }
 
-// The pointer that leaves before the hover time is up leaves nothing to show; back on the
-// same hex, it rests there afresh.
-TEST_F(QuickInfoTest, LeavingBeforeTheHoverTimeShowsNothingAndComingBackRestsAgain) {
+// The pointer that leaves the map before the hover time is up leaves nothing to show: the
+// window under it is not the map window when the time ends. Resting on the map again, on
+// another hex, it opens there.
+TEST_F(QuickInfoTest, LeavingBeforeTheHoverTimeShowsNothingAndRestingAgainOpensIt) {
     state->options.showQuickTroop = true;
     state->options.showQuickLand = true;
     AddTroop(0, kTank, 4, 4);
+    AddTroop(0, kTank, 6, 6);
     ActionPhase();
     RestOn(10, 10);
     POINT p = map->View().Geometry().HexToPoint(4, 4);
@@ -215,10 +235,15 @@ TEST_F(QuickInfoTest, LeavingBeforeTheHoverTimeShowsNothingAndComingBackRestsAga
     ClientToScreen(map->hwnd, &screen);
     SetCursorPos(screen.x, screen.y);
     SendMessageA(map->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+    // The pointer goes off the map onto a window beside it before the time is up.
+    HWND beside = CreateWindowExA(0, "BUTTON", "", WS_POPUP | WS_VISIBLE, screen.x - 20, screen.y - 20, 40, 40,
+                                  parent->window.hwnd, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(beside);
     SendMessageA(map->hwnd, WM_MOUSELEAVE, 0, 0);
-    SendMessageA(map->hwnd, WM_TIMER, 2, 0);  // a timer message already queued
+    SendMessageA(map->hwnd, WM_TIMER, MapTimerHover, 0);  // a timer message already queued
     EXPECT_FALSE(map->IsQuickInfoShown());
-    RestOn(4, 4);
+    DestroyWindow(beside);
+    RestOn(6, 6);
     EXPECT_TRUE(map->IsQuickInfoShown());
 }
 
