@@ -60,7 +60,8 @@ bool QMRCPanelReadouts::DrawStatus(QMRCPanelCanvas& canvas) const {
     const QMRCBoardQueries& board = board_.Queries();
     const int side = board.GetCurrentSide();
     const bool simple = Simple();
-    if (!state_.gameRunning || side < 0 || side > CivilianSide) return false;
+    if (!state_.gameRunning) return false;
+    if (side < 0 || side > CivilianSide) return true;  // nobody's turn: no user's troop or hex to show
     const int dy = simple ? -26 : 0;  // the simple layout sits higher
     canvas.Text(Box(52, 206 + dy, 94, 218 + dy), Format("%03d/%03d", ShownTurn(board.GetTurn(), turn_.turnLimit), turn_.turnLimit), Colour::White,
                 Right);

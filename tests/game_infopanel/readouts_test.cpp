@@ -175,6 +175,12 @@ TEST_F(ReadoutsTest, StatusEmptiesTheReadoutsOutsideAUsersTurn) {
     EXPECT_TRUE(Readouts().DrawStatus(canvas));
     turn.currentCountry = CivilianSide;
     EXPECT_TRUE(Readouts().DrawStatus(canvas));
+    for (int none : {NoCurrentCountry, -1}) {  // between two turns: nobody's
+        RecordingCanvas between;
+        turn.currentCountry = none;
+        EXPECT_TRUE(Readouts().DrawStatus(between)) << none;
+        EXPECT_TRUE(between.Empty()) << "no side's status to show";
+    }
 }
 
 TEST_F(ReadoutsTest, StatusTurnStopsAtTheLimitThatEndedTheGame) {
