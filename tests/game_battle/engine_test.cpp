@@ -229,6 +229,54 @@ TEST_F(BattleEngine, TheAttackersPaneIsShownBeforeTheDefenders) {
     }
 }
 
+// The sum of every colour channel of a pane's 500 x 300 picture, as the pane paints it.
+long long PaneBrightness(HWND pane) {
+    const int w = QMRCBattleEngine::kPaneWidth, h = QMRCBattleEngine::kPaneHeight;
+    RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC window = GetDC(pane);
+    HDC memory = CreateCompatibleDC(window);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    long long sum = 0;
+    const uint8_t* p = static_cast<const uint8_t*>(bits);
+    for (int i = 0; i < w * h; ++i) sum += p[4 * i] + p[4 * i + 1] + p[4 * i + 2];
+    SelectObject(memory, old);
+    DeleteObject(copy);
+    DeleteDC(memory);
+    ReleaseDC(pane, window);
+    return sum;
+}
+
+// A side hidden from the viewer shows its static frame as it is, by night as by day; the
+// backgrounds and figures are what the night darkens.
+TEST_F(BattleEngine, AHiddenSidesFrameIsNotDarkenedAtNight) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(0);
+    records_.sides[1].sideCode = 9;
+    long long brightness[2] = {};
+    for (int night = 0; night < 2; ++night) {
+        SCOPED_TRACE(night ? "night" : "day");
+        records_.sides[0].night = static_cast<uint8_t>(night);
+        ASSERT_TRUE(engine_.Play(records_.sides, false));
+        ASSERT_TRUE(WaitForFirstFrame());
+        ASSERT_TRUE(WaitForBothPanes());
+        brightness[night] = PaneBrightness(engine_.Pane(1));
+        SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+        Drain();
+    }
+    EXPECT_GT(brightness[0], 0);
+    EXPECT_EQ(brightness[0], brightness[1]);
+}
+
 TEST_F(BattleEngine, ResetAndShutdownStopTheDrawThreadBeforeThePlaysEnd) {
     ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
     // Held at its first frame, a play never ends by itself: only the stop and the shutdown can
