@@ -294,7 +294,7 @@ int QMRCBattleEngine::LoadBackground(int number) {
     return -1;
 }
 
-bool QMRCBattleEngine::LoadBitmapPicture(const std::string& file, ClashreelImage& out) {
+bool QMRCBattleEngine::LoadBitmapPicture(const std::string& file, ClashreelImage& out, bool darkenAtNight) {
     out = ClashreelImage();
     HBITMAP bitmap = static_cast<HBITMAP>(
         ::LoadImageA(nullptr, (folder_ + file).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
@@ -324,7 +324,7 @@ bool QMRCBattleEngine::LoadBitmapPicture(const std::string& file, ClashreelImage
         out = ClashreelImage();
         return false;
     }
-    if (plan_.night)
+    if (plan_.night && darkenAtNight)
         for (size_t i = 0; i < static_cast<size_t>(out.width) * out.height; ++i) out.pixels[i] = DarkenPixel(out.pixels[i]);
     return true;
 }
@@ -334,7 +334,7 @@ void QMRCBattleEngine::LoadPlayImages() {
         const BattleSideState& st = plan_.side[s];
         BattleSideSlots& slots = slots_[s];
         if (st.sideCode == BattleCodes::kHiddenSide && hiddenFrame_.pixels.empty())
-            LoadBitmapPicture("frame2.dat", hiddenFrame_);
+            LoadBitmapPicture("frame2.dat", hiddenFrame_, false);
         int background = st.background;
         const int kind = st.drawingKind;
         if (background == BattleCodes::kSky && (kind == 5 || kind == 38 || kind == 39) && !plan_.joined[s])

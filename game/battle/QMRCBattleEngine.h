@@ -105,7 +105,8 @@ private:
     int LoadSheet(int kind, int key, const std::string& file, int stretchKind = -1);
     int LoadBackground(int number);
     // A bitmap of the data folder as a 15-bit picture (darkened at night); false when missing.
-    bool LoadBitmapPicture(const std::string& file, ClashreelImage& out);
+    // Backgrounds and the class icons are darkened at night; the hidden side's frame is not.
+    bool LoadBitmapPicture(const std::string& file, ClashreelImage& out, bool darkenAtNight = true);
     void LoadPlaySounds();
 
     // Drawing (under the lock, draw thread).

@@ -78,11 +78,10 @@ int QMRCDeployDialog::OnCommand(swCMessage&, int id, int code) {
         if (code == BN_CLICKED) Place();
         return 1;
     case CancelButton:
-    case IDCANCEL:
-        Close(0);
+        if (code == BN_CLICKED) Close(0);
         return 1;
     default:
-        return 1;  // Return alone places nothing and closes nothing
+        return 1;  // Return places nothing and Escape closes nothing: the weapon chosen stays
     }
 }
 

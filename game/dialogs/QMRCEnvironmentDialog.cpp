@@ -13,6 +13,7 @@
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
 #include "framework/swRegion.h"
+#include "framework/swSelfClippedControls.h"
 #include "framework/swStripButtonFamily.h"
 #include "framework/swToolTip.h"
 #include "game/dialogs/QMRCEnvironmentSettings.h"
@@ -118,8 +119,11 @@ int QMRCEnvironmentDialog::OnInitDialog() {
     new swCEnvButton80x24(this, 1, CancelButton, 344, 560);
     if (!customColours_) EnableWindow(Item(d, CustomColourButton), FALSE);
 
-    // The shadow's region is cut once the dialog and its controls have been painted (see
-    // WM_PAINT).
+    // Inside the shadow's region of some 4,000 rectangles a control painting on the dialog's
+    // device context took a quarter second under Wine, so that every full repaint (the dialog
+    // uncovered) showed the bare picture for many seconds: the controls paint on their own.
+    selfClipped_.reset(new swCSelfClippedControls(d));
+    // The region is cut once the dialog and its controls have been painted (see WM_PAINT).
     regionPending_ = true;
     return 1;
 }
@@ -225,9 +229,8 @@ int QMRCEnvironmentDialog::OnMessage(swCMessage& m) {
         if (picture_) swCDC(dc).DrawBitmap(0, 0, picture_->Handle(), RECT{0, 0, kWidth, kHeight});
         EndPaint(hwnd, &paint);
         if (regionPending_) {
-            // Under Wine each control painted inside the region's 4,000-odd rectangles takes
-            // long enough that the dialog came up control by control over many seconds; with
-            // its first paint made whole before the region is cut, it shows at once, the same.
+            // The first paint is made whole before the region is cut, so that the dialog
+            // shows at once with every control.
             regionPending_ = false;
             RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             ApplyWindowRegion();
@@ -244,6 +247,9 @@ int QMRCEnvironmentDialog::OnMessage(swCMessage& m) {
         m.result = 1;
         return 1;
     }
+    case WM_DESTROY:
+        selfClipped_.reset();  // while the controls, through which their classes are reached, still exist
+        return 0;
     case WM_NCHITTEST:
         m.result = HTCAPTION;  // dragged by any point
         return 1;

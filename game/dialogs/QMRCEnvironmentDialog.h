@@ -8,6 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "framework/swSelfClippedControls.h"
 #include "game/dialogs/QMRCDialogKit.h"
 #include "resources/resource.h"
 
@@ -56,6 +57,7 @@ private:
     std::function<bool(HWND)> customColours_;
     std::unique_ptr<swCBitmap> picture_;
     bool regionPending_ = false;
+    std::unique_ptr<swCSelfClippedControls> selfClipped_;  // from the controls' creation to WM_DESTROY
     HBRUSH trackBrush_ = nullptr;
     bool customColoursChanged_ = false;
 };

@@ -52,7 +52,8 @@ void PaintWeaponListRow(const DRAWITEMSTRUCT& item, const QMRCGameState& state, 
         OffsetRect(&nameRect, r.left, r.top);
         DrawTextA(dc, name, -1, &nameRect, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
         if (costText) {
-            RECT costRect = {r.left + 374, r.top + 1, r.left + 452, r.top + 15};
+            RECT costRect = kWeaponRowCostBox;
+            OffsetRect(&costRect, r.left, r.top);
             DrawTextA(dc, costText, -1, &costRect, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         SelectObject(dc, oldFont);

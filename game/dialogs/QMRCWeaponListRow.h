@@ -12,6 +12,7 @@ const int kWeaponRowHeight = 17, kWeaponRowWidth = 456;
 // Where the row's parts stand, from the row's top-left corner.
 const RECT kWeaponRowClassBox = {16, 1, 128, 15};
 const RECT kWeaponRowNameBox = {103, 1, 368, 15};
+const RECT kWeaponRowCostBox = {368, 1, 436, 15};  // the cost, centred
 const int kWeaponRowClassLine = 100, kWeaponRowCostLine = 372;
 
 // The category.bmp cell of the row's icon: the weapon's class icon column, the row of the

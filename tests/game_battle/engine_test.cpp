@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/battle/QMRCBattleEngine.h"
 #include "support/game_folder.h"
@@ -176,6 +177,104 @@ TEST_F(BattleEngine, PanesArePlacedWithoutTakingTheTopmostBand) {
     SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
     EXPECT_FALSE(engine_.IsPlaying());
     Drain();
+}
+
+// The windows this thread shows, in the order it shows them (each window's show notice passes
+// through the thread's call hook).
+class ShowRecorder {
+public:
+    ShowRecorder() {
+        shown_ = &order_;
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &ShowRecorder::Hook, nullptr, GetCurrentThreadId());
+    }
+    ~ShowRecorder() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        shown_ = nullptr;
+    }
+    bool Hooked() const { return hook_ != nullptr; }
+    std::vector<HWND>& Order() { return order_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && shown_ && call->message == WM_SHOWWINDOW && call->wParam)
+            shown_->push_back(call->hwnd);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static std::vector<HWND>* shown_;
+    std::vector<HWND> order_;
+    HHOOK hook_ = nullptr;
+};
+std::vector<HWND>* ShowRecorder::shown_ = nullptr;
+
+// The attacker's pane comes up first and the defender's after it, at every play (the attacker's
+// pane is owned by the defender's, so their stacking cannot tell the order).
+TEST_F(BattleEngine, TheAttackersPaneIsShownBeforeTheDefenders) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(0);
+    ShowRecorder shows;
+    ASSERT_TRUE(shows.Hooked());
+    for (const char* play : {"first play", "next play"}) {
+        SCOPED_TRACE(play);
+        shows.Order().clear();
+        ASSERT_TRUE(engine_.Play(records_.sides, false));
+        ASSERT_TRUE(WaitForFirstFrame());
+        ASSERT_TRUE(WaitForBothPanes());
+        const std::vector<HWND> expected = {engine_.Pane(0), engine_.Pane(1)};
+        EXPECT_EQ(expected, shows.Order()) << "attacker pane " << engine_.Pane(0) << ", defender pane "
+                                           << engine_.Pane(1);
+        SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+        EXPECT_FALSE(engine_.IsPlaying());
+        Drain();
+    }
+}
+
+// The sum of every colour channel of a pane's 500 x 300 picture, as the pane paints it.
+long long PaneBrightness(HWND pane) {
+    const int w = QMRCBattleEngine::kPaneWidth, h = QMRCBattleEngine::kPaneHeight;
+    RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC window = GetDC(pane);
+    HDC memory = CreateCompatibleDC(window);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    long long sum = 0;
+    const uint8_t* p = static_cast<const uint8_t*>(bits);
+    for (int i = 0; i < w * h; ++i) sum += p[4 * i] + p[4 * i + 1] + p[4 * i + 2];
+    SelectObject(memory, old);
+    DeleteObject(copy);
+    DeleteDC(memory);
+    ReleaseDC(pane, window);
+    return sum;
+}
+
+// A side hidden from the viewer shows its static frame as it is, by night as by day; the
+// backgrounds and figures are what the night darkens.
+TEST_F(BattleEngine, AHiddenSidesFrameIsNotDarkenedAtNight) {
+    ASSERT_TRUE(Start(GameFolder() + "cr\\")) << engine_.Error();
+    engine_.SetClockScale(0);
+    records_.sides[1].sideCode = 9;
+    long long brightness[2] = {};
+    for (int night = 0; night < 2; ++night) {
+        SCOPED_TRACE(night ? "night" : "day");
+        records_.sides[0].night = static_cast<uint8_t>(night);
+        ASSERT_TRUE(engine_.Play(records_.sides, false));
+        ASSERT_TRUE(WaitForFirstFrame());
+        ASSERT_TRUE(WaitForBothPanes());
+        brightness[night] = PaneBrightness(engine_.Pane(1));
+        SendMessageA(engine_.Pane(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+        Drain();
+    }
+    EXPECT_GT(brightness[0], 0);
+    EXPECT_EQ(brightness[0], brightness[1]);
 }
 
 TEST_F(BattleEngine, ResetAndShutdownStopTheDrawThreadBeforeThePlaysEnd) {

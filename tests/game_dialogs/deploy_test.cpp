@@ -171,6 +171,36 @@ TEST_F(DeployTest, RefusedPlacementKeepsTheDialogOpenAndCancelPlacesNothing) {
     EXPECT_EQ(0, state->mapContents.troops.CountTroops(1));
 }
 
+// Escape and Return neither cancel nor place: the chosen weapon stays chosen until a button,
+// the close box or a right click ends the dialog.
+TEST_F(DeployTest, EscapeAndReturnLeaveTheDialogOpenWithTheChosenWeapon) {
+    bool checked = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND d = request.dialog;
+        auto* dialog = static_cast<D*>(swCWindow::FromHandle(d));
+        const int row = RowOf(*dialog, producible);
+        SendDlgItemMessageA(d, D::WeaponList, LB_SETCURSEL, row, 0);
+        for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(key);
+            dialog->result = 5;
+            ShowWindow(d, SW_SHOW);
+            driver::PressKey(d, GetDlgItem(d, D::WeaponList), key);
+            EXPECT_TRUE(IsWindow(d) && IsWindowVisible(d));
+            EXPECT_EQ(5, dialog->result);
+            EXPECT_EQ(row, SendDlgItemMessageA(d, D::WeaponList, LB_GETCURSEL, 0, 0));
+            EXPECT_EQ(0, state->mapContents.troops.CountTroops(1));
+        }
+        checked = true;
+        driver::Click(d, D::OkButton);
+        return 1;
+    });
+    D dialog(nullptr, *state, kColumn, kRow, 1);
+    ASSERT_TRUE(dialog.ShowModal());
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(1, dialog.result);
+    EXPECT_EQ(1, state->mapContents.troops.CountTroops(1));
+}
+
 TEST_F(DeployTest, AnEmptyProductionTypeGivesAnEmptyListAndAWarning) {
     state->SetCountryProductionType(1, ProductionTypeRecord{});
     prompts.Push([&](const swCPromptRequest& request) {

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <vector>
 
 #include "dialog_driver.h"
@@ -319,4 +320,64 @@ TEST_F(EnvironmentTest, OncePaintedTheDialogHasItsCheckeredShadowRegion) {
         ADD_FAILURE() << "(" << p.x << ", " << p.y << ") should be " << (p.inside ? "inside" : "outside");
 }
 
+// Uncovered (after the custom colour dialog or a notice closed over it), the dialog is painted
+// again whole, its region and every control included. That repaint finishes about as quickly
+// as the first one: each control used to take a quarter second inside the region's thousands
+// of rectangles, and the player saw the bare picture for some fifteen seconds.
+TEST_F(EnvironmentTest, UncoveredTheDialogPaintsEveryControlAgainAboutAsQuicklyAsAtFirst) {
+    using Clock = std::chrono::steady_clock;
+    // Runs the messages until neither the dialog nor any shown control has anything left to
+    // paint; the milliseconds it took, or -1 after a minute.
+    auto paintAll = [](HWND d) {
+        auto leftToPaint = [d] {
+            if (GetUpdateRect(d, nullptr, FALSE)) return true;
+            for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return true;
+            return false;
+        };
+        const Clock::time_point start = Clock::now();
+        MSG m;
+        while (leftToPaint()) {
+            if (Clock::now() - start > std::chrono::minutes(1)) return -1.0;
+            while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&m);
+                DispatchMessageA(&m);
+            }
+        }
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double first = -1, again = -1;
+    bool regionKept = false;
+    Run([&](HWND d) {
+        const Clock::time_point start = Clock::now();
+        ShowWindow(d, SW_SHOW);
+        UpdateWindow(d);
+        if (paintAll(d) >= 0) first = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        // What the system does to a window uncovered whose picture it did not keep; the
+        // quicker of two such repaints, so that a moment's load on the machine is not counted.
+        for (int round = 0; round < 2; ++round) {
+            RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            const double took = paintAll(d);
+            if (took >= 0 && (again < 0 || took < again)) again = took;
+        }
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        regionKept = GetWindowRgn(d, region) == COMPLEXREGION && PtInRegion(region, 448, 16) &&
+                     !PtInRegion(region, 449, 16) && PtInRegion(region, 447, 591);
+        DeleteObject(region);
+        driver::Click(d, E::CancelButton);
+        return 0;
+    });
+    ASSERT_GE(first, 0) << "the first paint did not end within a minute";
+    ASSERT_GE(again, 0) << "the repaint did not end within a minute";
+    EXPECT_LE(again, 6 * first) << "first paint " << first << " ms, repaint " << again << " ms";
+    EXPECT_TRUE(regionKept);
+    // The dialog's controls paint on their own device contexts only while it is open: a
+    // button made afterwards has its class's parent device context again.
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(button != nullptr);
+    EXPECT_TRUE(GetClassLongA(button, GCL_STYLE) & CS_PARENTDC);
+    DestroyWindow(button);
+}
+
 }  // namespace
+

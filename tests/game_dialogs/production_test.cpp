@@ -2,6 +2,8 @@
 // limit, the turn's production limit or the building's storage; cancelled productions give
 // back what they cost; and a stopped game buys nothing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <windows.h>
 
 #include <functional>
@@ -354,6 +356,33 @@ TEST_F(ProductionTest, AWeaponRowShowsItsClassIconInTheCountrysColours) {
     DeleteDC(sheet);
     DeleteDC(row);
     ReleaseDC(nullptr, screen);
+}
+
+// The cost stands centred in its column, x 368 to 436 of the row.
+TEST_F(ProductionTest, AWeaponRowsCostIsCentredInItsColumn) {
+    const WeaponRecord& weapon = *state->FindWeapon(weaponId);
+    HDC screen = GetDC(nullptr);
+    HDC row = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, kWeaponRowWidth, kWeaponRowHeight);
+    HGDIOBJ oldRow = SelectObject(row, canvas);
+    DRAWITEMSTRUCT item = {};
+    item.hDC = row;
+    item.rcItem = RECT{0, 0, kWeaponRowWidth, kWeaponRowHeight};
+    PaintWeaponListRow(item, *state, 0, &weapon, "1000", RGB(0, 0, 0));
+    const COLORREF white = GetPixel(row, kWeaponRowWidth - 2, 4);
+    int left = kWeaponRowWidth, right = -1;
+    for (int y = 1; y < 15; ++y)
+        for (int x = kWeaponRowCostLine + 1; x < kWeaponRowWidth; ++x)
+            if (GetPixel(row, x, y) != white) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    SelectObject(row, oldRow);
+    DeleteObject(canvas);
+    DeleteDC(row);
+    ReleaseDC(nullptr, screen);
+    ASSERT_GE(right, left) << "no cost drawn";
+    EXPECT_NEAR(402, (left + right) / 2, 3) << "cost ink from x " << left << " to " << right;
 }
 
 // The sort headers are picture strips; the active one stays held down, also when clicked
