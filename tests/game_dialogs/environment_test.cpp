@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include <chrono>
+#include <string>
 #include <vector>
 
 #include "dialog_driver.h"
@@ -324,10 +324,13 @@ TEST_F(EnvironmentTest, OncePaintedTheDialogHasItsCheckeredShadowRegion) {
 // again whole, its region and every control included. That repaint finishes about as quickly
 // as the first one: each control used to take a quarter second inside the region's thousands
 // of rectangles, and the player saw the bare picture for some fifteen seconds.
-TEST_F(EnvironmentTest, UncoveredTheDialogPaintsEveryControlAgainAboutAsQuicklyAsAtFirst) {
-    using Clock = std::chrono::steady_clock;
+// Buttons and edit fields of the system classes paint on their parent's device context, clipped
+// by the dialog's checkered region of thousands of rectangles: each control then took a good
+// part of a second to paint whenever the dialog was uncovered. While the dialog is open its
+// controls paint on device contexts of their own; its region and picture stay as they are.
+TEST_F(EnvironmentTest, WhileOpenItsControlsPaintOnTheirOwnDeviceContextsAndUncoveredItPaintsWhole) {
     // Runs the messages until neither the dialog nor any shown control has anything left to
-    // paint; the milliseconds it took, or -1 after a minute.
+    // paint; false after a minute.
     auto paintAll = [](HWND d) {
         auto leftToPaint = [d] {
             if (GetUpdateRect(d, nullptr, FALSE)) return true;
@@ -335,31 +338,35 @@ TEST_F(EnvironmentTest, UncoveredTheDialogPaintsEveryControlAgainAboutAsQuicklyA
                 if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return true;
             return false;
         };
-        const Clock::time_point start = Clock::now();
+        const DWORD start = GetTickCount();
         MSG m;
         while (leftToPaint()) {
-            if (Clock::now() - start > std::chrono::minutes(1)) return -1.0;
+            if (GetTickCount() - start > 60000) return false;
             while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&m);
                 DispatchMessageA(&m);
             }
         }
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return true;
     };
-    double first = -1, again = -1;
-    bool regionKept = false;
+    bool firstPainted = false, repainted = false, regionKept = false;
+    std::vector<std::string> sharingTheirParentsDc;
+    int controls = 0;
     Run([&](HWND d) {
-        const Clock::time_point start = Clock::now();
         ShowWindow(d, SW_SHOW);
         UpdateWindow(d);
-        if (paintAll(d) >= 0) first = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        // What the system does to a window uncovered whose picture it did not keep; the
-        // quicker of two such repaints, so that a moment's load on the machine is not counted.
-        for (int round = 0; round < 2; ++round) {
-            RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-            const double took = paintAll(d);
-            if (took >= 0 && (again < 0 || took < again)) again = took;
+        firstPainted = paintAll(d);
+        for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            ++controls;
+            if (GetClassLongA(child, GCL_STYLE) & CS_PARENTDC) {
+                char name[64] = {};
+                GetClassNameA(child, name, sizeof name);
+                sharingTheirParentsDc.push_back(std::string(name) + " " + std::to_string(GetDlgCtrlID(child)));
+            }
         }
+        // What the system does to a window uncovered whose picture it did not keep.
+        RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        repainted = paintAll(d);
         HRGN region = CreateRectRgn(0, 0, 0, 0);
         regionKept = GetWindowRgn(d, region) == COMPLEXREGION && PtInRegion(region, 448, 16) &&
                      !PtInRegion(region, 449, 16) && PtInRegion(region, 447, 591);
@@ -367,12 +374,12 @@ TEST_F(EnvironmentTest, UncoveredTheDialogPaintsEveryControlAgainAboutAsQuicklyA
         driver::Click(d, E::CancelButton);
         return 0;
     });
-    ASSERT_GE(first, 0) << "the first paint did not end within a minute";
-    ASSERT_GE(again, 0) << "the repaint did not end within a minute";
-    EXPECT_LE(again, 6 * first) << "first paint " << first << " ms, repaint " << again << " ms";
+    EXPECT_TRUE(firstPainted) << "the first paint did not end within a minute";
+    EXPECT_TRUE(repainted) << "the repaint did not end within a minute";
+    EXPECT_GT(controls, 10);
+    EXPECT_TRUE(sharingTheirParentsDc.empty()) << ::testing::PrintToString(sharingTheirParentsDc);
     EXPECT_TRUE(regionKept);
-    // The dialog's controls paint on their own device contexts only while it is open: a
-    // button made afterwards has its class's parent device context again.
+    // Only while it is open: a button made afterwards has its class's parent device context again.
     HWND button = CreateWindowExA(0, "BUTTON", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(button != nullptr);
     EXPECT_TRUE(GetClassLongA(button, GCL_STYLE) & CS_PARENTDC);
