@@ -3,7 +3,9 @@
 symbols: column n of the sheet is the icon of class icon index n (a weapon's unit class, in the
 programs' own class table; 57-63 the emplaced forms, 64-65 civilians), so on every colour row it
 must show the same symbol as the 16-pixel map symbol that the weapons of that index name in the
-weapon table. Prints every fault and exits 1 when there is one."""
+weapon table, on the sheet's plate where the map symbol is transparent. Every cell is opaque:
+the detail windows copy a cell as it stands, the lists and panels keyed, and both must show the
+same icon. Prints every fault and exits 1 when there is one."""
 import csv
 import os
 import re
@@ -50,11 +52,23 @@ def class_icon_index(weapon, move0, classes):
     return unit_class
 
 
-def shape(sheet, x, y):
-    """A cell's drawing without its colours: transparent, ink, pale mark or coloured body."""
+def shape(sheet, x, y, ground=MAGENTA):
+    """A cell's drawing without its colours: ground (the map symbol's transparent key, the class
+    icons' plate), ink, pale mark or coloured body."""
     def kind(c):
-        return "." if c == MAGENTA else "i" if c == units.INK else "p" if c == units.PALE else "b"
+        return "." if c == ground else "i" if c == units.INK else "p" if c == units.PALE else "b"
     return tuple(kind(sheet.get(x + dx, y + dy)) for dy in range(16) for dx in range(16))
+
+
+def check_opaque(category):
+    """No cell may keep the key colour: a cell copied as it stands would show it as a box."""
+    for row in range(category.h // 16):
+        for n in range(category.w // 16):
+            keyed = sum(1 for dy in range(16) for dx in range(16)
+                        if category.get(16 * n + dx, 16 * row + dy) == MAGENTA)
+            if keyed:
+                fault("column %d, row %d: %d pixels of the key colour magenta" % (n, row, keyed))
+                return
 
 
 def check_class_names(classes):
@@ -90,7 +104,7 @@ def check_columns(classes):
             continue
         wanted = {p: shape(map_symbols, (p // 16) * 16, (p % 16) * 16) for p in pictures}
         for row in range(ROWS):
-            got = shape(category, 16 * n, 16 * row)
+            got = shape(category, 16 * n, 16 * row, units.CATEGORY_PLATE)
             if got not in wanted.values():
                 fault("column %d (%s), row %d: not the map symbol %s of %s"
                       % (n, units.CLASS_ICONS[n][0], row, sorted(pictures),
@@ -108,6 +122,7 @@ def main():
     classes = program_classes()
     check_class_names(classes)
     check_columns(classes)
+    check_opaque(units.category_sheet())
     return report()
 
 

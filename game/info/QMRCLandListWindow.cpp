@@ -264,6 +264,7 @@ QMRCDisplayItemsLayout LandListOptionLayout() {
     layout.clientWidth = 86;
     layout.raise = QMRCListRaise::RaiseInactive;
     layout.changedMessage = QMRCLandListWindow::ColumnsChanged;
+    layout.openInWorkArea = true;  // beside a list at the screen's edge, still within reach
     return layout;
 }
 

@@ -41,16 +41,19 @@ TEST_F(AreaFireActions, FiresNextToATargetItMayFireAtFromOneBeyondItsRange) {
         const char* name;
         int rule;
         int enemies;     // the side's troops
+        bool producing;  // the second of them is still being produced
         int condition;   // the firing troop's victory-condition bits
         int extraDistance;  // beyond range + 1
         bool fires;
     };
     const Case cases[] = {
-        {"a side's last troop", 1, 1, 0, 0, true},
-        {"one of several without a victory bit", 1, 2, 0, 0, false},
-        {"one of several with the target bit", 1, 2, kVictoryTargetBit, 0, true},
-        {"standing a hex too far", 1, 1, 0, 1, false},
-        {"rule off", 0, 1, 0, 0, false},
+        {"a side's last troop", 1, 1, false, 0, 0, true},
+        {"one of several without a victory bit", 1, 2, false, 0, 0, false},
+        // The side's troops are counted whole, the one still in its factory too.
+        {"the last on the map, another being produced", 1, 2, true, 0, 0, false},
+        {"one of several with the target bit", 1, 2, false, kVictoryTargetBit, 0, true},
+        {"standing a hex too far", 1, 1, false, 0, 1, false},
+        {"rule off", 0, 1, false, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +64,10 @@ TEST_F(AreaFireActions, FiresNextToATargetItMayFireAtFromOneBeyondItsRange) {
         ASSERT_LE(range, 10);
         SetRule(kRuleIndirectGroundTarget, c.rule);
         AddTroop(1, kTank, 13, 6, 10);
-        if (c.enemies > 1) AddTroop(1, kTank, 13, 12, 10);
+        if (c.enemies > 1) {
+            const int second = AddTroop(1, kTank, 13, 12, 10);
+            if (c.producing) state->GetTroop(1, second)->flags |= TroopRecord::kProducing;
+        }
         const int gun = AddTroop(0, weapon, 13 - (range + 1) - c.extraDistance, 6, 3);
         state->GetTroop(0, gun)->condition = static_cast<uint8_t>(c.condition);
         const HexPos from = At(gun);

@@ -3,10 +3,12 @@
 // is after is taken.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "action_fixture.h"
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCTroopAreaSearch.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/LandRecord.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 const int kInfantry = 371;
 const int kPersonnelCarrier = 211;
+const int kAirTransport = 101;
 const int kSmallCityLand = 34;
 const int kKindCapture = 2;
 const int kKindCaptureInReach = 23;
@@ -198,6 +201,70 @@ TEST_F(CaptureChoice, CheapestBuildingInReachIsTakenFirstListedAmongEquals) {
         ASSERT_LE(plain.GetCost(farEast.column, farEast.row), points);
         ASSERT_NO_FATAL_FAILURE(RunKind(kKindCaptureInReach, troop));
         EXPECT_EQ(c.taken, At(troop));
+    }
+}
+
+// A victory point within five moves of the troop outweighs a better building; a paratrooper
+// aboard a high flyer reaches only the hex it jumps to this turn, so for it "within five
+// moves" is within five points of cost, and the better building beyond the label comes first.
+TEST_F(CaptureChoice, APointToWinCountsWithinFiveMovesAndAParatrooperAboardMovesOneHex) {
+    const HexPos start{6, 8};
+    const int smallCity = FindLandOfKind(LandKindSmallCity), mediumCity = FindLandOfKind(LandKindMediumCity);
+    ASSERT_GE(smallCity, 0);
+    ASSERT_GE(mediumCity, 0);
+    auto addLabel = [&](HexPos hex) {
+        MapLabelRecord label = {};
+        std::strcpy(label.text, "goal");
+        label.column = static_cast<uint8_t>(hex.column);
+        label.row = static_cast<uint8_t>(hex.row);
+        label.objective = 1;
+        const int slot = state->mapContents.planes.AddMapLabel(label);
+        state->mapContents.planes.Occupancy(hex.column, hex.row)->label = static_cast<uint16_t>(slot + 1);
+    };
+    // The labelled small city east of the start, the better medium city as far west: both at one
+    // cost from the start.
+    struct Case {
+        const char* name;
+        bool aboard;
+        HexPos taken;
+    };
+    const HexPos labelled{start.column + 4, start.row}, better{start.column - 4, start.row};
+    const Case cases[] = {
+        {"on foot: the point to win", false, labelled},
+        {"aboard a high flyer: the better building", true, better},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        AddBuilding(labelled.column, labelled.row, -1, smallCity);
+        AddBuilding(better.column, better.row, -1, mediumCity);
+        addLabel(labelled);
+        const int infantry = AddTroop(0, kInfantry, start.column, start.row, 10);
+        if (c.aboard) {
+            const int plane = AddTroop(0, kAirTransport, start.column, start.row, 1);
+            ASSERT_NO_FATAL_FAILURE(PutAboard(infantry, plane));
+            ASSERT_TRUE(host->Commands().Availability().CanDropFromCarrier(0, infantry));
+        }
+        const int points = host->Context().troopRules.GetMovePoints(0, infantry);
+        QMRCMoveRange plain(host->Context());
+        plain.InitForTroop(0, infantry);
+        plain.movePoints = state->GetTroop(0, infantry)->fuel;
+        plain.Compute();
+        const int cost = plain.GetCost(labelled.column, labelled.row);
+        // The label's weight hangs on the reach: beyond five points, within five moves.
+        ASSERT_GT(cost, 5);
+        ASSERT_LE(cost, 5 * points);
+        ASSERT_EQ(cost, plain.GetCost(better.column, better.row));
+        ASSERT_LE(GetHexDistance(start, labelled), state->GetTroop(0, infantry)->fuel / 3);
+        // Without the label the medium city is worth more, with it the small one.
+        QMRCBuildingValueSearch values(host->Context(), 0, infantry, 10, &plain, 0);
+        values.RunFromTroop();
+        ASSERT_EQ(2, values.GetHitCount());
+        ASSERT_EQ(better, (HexPos{values.GetHit(0).column, values.GetHit(0).row}));
+        ASSERT_LT(values.GetHit(0).value, values.GetHit(1).value + 1000);
+        ASSERT_NO_FATAL_FAILURE(RunKind(kKindCapture, infantry));
+        EXPECT_EQ(kTaskCapture, Task(infantry).kind);
+        EXPECT_EQ(c.taken, (HexPos{Task(infantry).column, Task(infantry).row}));
     }
 }
 

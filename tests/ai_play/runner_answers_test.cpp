@@ -200,4 +200,28 @@ TEST_F(RunnerAnswers, AWholeTurnHandsBackTheCodeAndClearsALeftOverInterrupt) {
     EXPECT_EQ(ThinkThreadStopped, player->PlayActionPhase(0, &stop));
 }
 
+// A game decided while the runner still has moves to replay or bases to fire ends the turn at
+// once: nothing more is done in a game that is over. Here it is decided before the building
+// pass, which then stops at the first own building.
+TEST_F(RunnerAnswers, ADecidedGameEndsTheBuildingPassWithItsCode) {
+    BuildingRecord city = {};
+    city.landType = 34;  // a small city: no launcher, nothing to fire
+    city.owner = 1;      // country 0
+    city.column = city.row = 4;
+    state->mapContents.buildings.push_back(city);
+    state->mapContents.planes.Occupancy(4, 4)->building = static_cast<uint16_t>(state->mapContents.buildings.size());
+    for (bool decided : {false, true}) {
+        SCOPED_TRACE(decided ? "decided" : "playing on");
+        host->Turn().gameOver = decided ? 1 : 0;
+        QMRCThinkDoctrine doctrine(*context, 0, 2);
+        int code = -1;
+        try {
+            doctrine.Run();
+        } catch (const QMRCThinkProcActionExp& end) {
+            code = end.code;
+        }
+        EXPECT_EQ(decided ? ThinkGameDecided : -1, code);
+    }
+}
+
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
     ASSERT_NE(tank, nullptr);
     const int column = tank->GetClassIconIndex(*state);
     // The sheet's cells, read before drawing: a bitmap is selected into one context at a time.
-    // Their magenta is the key: the button face shows through it.
+    // A magenta pixel would be the key, the button face showing through it; the class icons
+    // stand on a plate of their own, so the square shows the cell as it stands.
     const COLORREF face = Plain(GetSysColor(COLOR_BTNFACE));
     int keyed = 0;
     auto sheetCell = [&](int iconRow) {
@@ -133,7 +134,7 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
             EXPECT_EQ(differ, 0) << "row " << row << " side " << c.side;
         }
     EXPECT_NE(sheetCell(0), sheetCell(1)) << "the civilian row differs from side 0's";
-    EXPECT_GT(keyed, 0) << "the icon's cell stands on the key colour";
+    EXPECT_EQ(keyed, 0) << "the icon's cell stands on its own plate, not on the key colour";
 }
 
 TEST_F(EditorMapTest, ATemporaryBridgePreviewShowsTheBridgeOverTheGroundOfItsRiver) {

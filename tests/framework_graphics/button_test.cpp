@@ -296,9 +296,14 @@ TEST_F(Buttons, LatchedStripButtonKeepsItsPushedFace) {
 TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
     swSetStripPathMaker(nullptr);  // the bare file name, found nowhere
     PromptAnswers answers;
-    answers.Push(IDOK);
+    HWND owner = nullptr;
+    answers.Push([&owner](const swCPromptRequest& request) {
+        owner = request.owner;
+        return IDOK;
+    });
     swCButton272x20 missing(parent, 0, 404, 0, 0);
     ASSERT_EQ(answers.Prompts().size(), 1u);  // one message, not one a picture
+    EXPECT_EQ(owner, parent->hwnd) << "the message stands over the button's window";
     EXPECT_EQ(answers.Prompts()[0].text, "ファイルのオープンに失敗しました");
     EXPECT_EQ(answers.Prompts()[0].caption, "btn272x20.bmp");
     EXPECT_EQ(missing.NormalImage(), nullptr);

@@ -341,6 +341,33 @@ TEST_F(DetailWindowsTest, TerrainListShowsTheChosenColumnsOfTheRunningGame) {
     DestroyWindow(list->hwnd);
 }
 
+// A terrain list at the right edge of the screen: its option window opens inside the work area,
+// where its boxes can be reached, and on top of the windows there.
+TEST_F(DetailWindowsTest, TheTerrainListsOptionWindowOpensInsideTheWorkArea) {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    QMRCLandListWindow* list = new QMRCLandListWindow(host);
+    ASSERT_TRUE(list->Create());
+    RECT placed;
+    GetWindowRect(list->hwnd, &placed);
+    const int width = placed.right - placed.left;
+    SetWindowPos(list->hwnd, nullptr, work.right - width, work.top + 20, width, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(list->hwnd, &placed);
+    ASSERT_EQ(placed.right, work.right);
+    QMRCLandListOptionWindow* option = new QMRCLandListOptionWindow(host, *list);
+    ASSERT_TRUE(option->Create());
+    RECT r;
+    GetWindowRect(option->hwnd, &r);
+    EXPECT_LE(r.right, work.right) << r.left << ".." << r.right << " in " << work.left << ".." << work.right;
+    EXPECT_GE(r.left, work.left);
+    EXPECT_GT(r.right - r.left, 86) << "the option window keeps its size";
+    bool above = false;
+    for (HWND w = GetWindow(option->hwnd, GW_HWNDNEXT); w && !above; w = GetWindow(w, GW_HWNDNEXT)) above = w == list->hwnd;
+    EXPECT_TRUE(above) << "the option window is brought to the top, over the list";
+    DestroyWindow(option->hwnd);
+    DestroyWindow(list->hwnd);
+}
+
 // The sight column shows the six per-layer values while layered search is in force, which
 // outside a running game it always is; in a game with the rule off it shows the largest.
 TEST_F(DetailWindowsTest, TheSightColumnIsLayeredOutsideAGameOrWithTheRule) {

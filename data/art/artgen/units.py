@@ -218,6 +218,9 @@ CLASS_ICONS = [
 
 # The civilians' own class icons follow: 64 people, 65 vehicles.
 CATEGORY_CIVILIANS = ("people", "vehicles")
+# The face behind every class icon of category.bmp, where the map symbols are transparent: a
+# slate that reads as the icon's own ground on the dark panels and on the lists' light rows.
+CATEGORY_PLATE = rgb(84, 92, 106)
 
 
 def category_sheet():
@@ -236,6 +239,9 @@ def category_sheet():
             cv.blit(tinted, (k // 16) * 16, (k % 16) * 16, 16, 16, n * 16, r * 16)
         for k in range(len(CATEGORY_CIVILIANS)):
             _civilian_icon16(cv, (len(CLASS_ICONS) + k) * 16, r * 16, k)
+    # Every cell stands on its plate: the detail windows copy a cell as it is, the lists and
+    # panels with magenta as the key, and both must show the same icon.
+    cv.px = [CATEGORY_PLATE if c == MAGENTA else c for c in cv.px]
     return cv
 
 

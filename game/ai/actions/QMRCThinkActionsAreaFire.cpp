@@ -90,13 +90,9 @@ bool QMRCThinkActionAreaFireNearEnemy::MayFireAt(int side, const TroopRecord& ta
         may = world_.state.GetCountry(country_).destructionCondition != 0;
     else
         may = (self->condition & kVictoryTargetBit) != 0;
-    if (!may) {
-        // A side's last troop may always be fired at.
-        int left = 0;
-        for (int i = 0; i < world_.TroopCount(side) && left < 2; ++i)
-            if (QMRCThinkWorld::IsActive(world_.Troop(side, i))) ++left;
-        may = left == 1;
-    }
+    // A side's last troop may always be fired at: the side's troops are counted whole, those
+    // being produced or carried too.
+    if (!may) may = world_.state.mapContents.troops.CountTroops(side) == 1;
     if (!may || weapon->GetArmamentTargetValue(world_.state, slot, targetWeapon->GetTargetClass()) == 0) return false;
     return !(delegated_ && world_.game.occupancy.IsPactTerritory(country_, target.column, target.row));
 }
