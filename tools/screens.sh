@@ -480,7 +480,7 @@ troop_rename_screens() {
     xdotool type --delay 150 '第一戦車隊'
     hold_still 2
     shot 11d-troop-rename-typed
-    key Return
+    mark; xdotool mousemove 538 261 click 1; settle   # its OK: Return stores nothing
     shot 11e-troop-list-renamed
     mark; xdotool mousemove 957 70 click 1; settle   # its ">>" button: the option window
     shot 11f-troop-list-options
