@@ -11,6 +11,7 @@
 #include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/presentation/QMRCScenarioText.h"
 #include "gamedata/QMRCDataFiles.h"
+#include "gamedata/LevelStars.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -20,11 +21,6 @@ const COLORREF kBlack = 0x2000000;
 HFONT MakeFont(int pixels, int weight) {
     return CreateFontA(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "ＭＳ ゴシック");
-}
-
-const char* Stars(int level) {
-    static const char* const stars[] = {"☆☆☆☆☆", "★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆", "★★★★★"};
-    return stars[level < 0 ? 0 : level > 5 ? 5 : level];
 }
 
 
@@ -307,7 +303,7 @@ void QMRCBriefingDialog::ShowPage() {
                     WriteText(line.text, RECT{18, y, 610, y + 16}, DT_LEFT, kBlack, body);
             }
         }
-        WriteText(std::string("難易度 ") + Stars(difficulty_), RECT{33, 453, 193, 469}, DT_LEFT, kBlack, body);
+        WriteText(std::string("難易度 ") + GetLevelStars(difficulty_), RECT{33, 453, 193, 469}, DT_LEFT, kBlack, body);
     }
     if (scroll) ShowScrolling();
     Repaint();
