@@ -11,6 +11,8 @@
 
 #include "editor_map_fixture.h"
 #include "framework/swBitmap.h"
+#include "framework/swError.h"
+#include "support/temp_folder.h"
 
 namespace {
 const int kLargeCity = 32;
@@ -392,4 +394,36 @@ TEST_F(EditorMapTest, LabelsAreWrittenInTheDocumentsFontOfTheZoom) {
         const int s = map->View().Cell();
         EXPECT_EQ(WhiteWidth(HexPixels(map, 5, 5), s), WhiteWidthOf("WW", doc->GetZoomFont()));
     }
+}
+
+// The editor's own marks come from its pictures as the map's tiles do: one that is missing
+// raises the framework's bitmap error, which the window's owner shows, instead of leaving
+// territory tints, hex marks or mine marks silently undrawn.
+TEST_F(EditorMapTest, AMissingPictureOfTheEditorsMarksRaisesTheBitmapError) {
+    const char* const pictures[] = {"ecmcc32.bmp", "markhex_32.bmp", "minecntry.bmp"};
+    for (const char* missing : pictures) {
+        SCOPED_TRACE(missing);
+        TempFolder folder;
+        const std::string bmp = folder.Path("bmp");
+        CreateDirectoryA(bmp.c_str(), nullptr);
+        std::vector<std::string> copied;
+        for (const char* name : pictures) {
+            if (std::strcmp(name, missing) == 0) continue;
+            const std::string to = bmp + "\\" + name;
+            ASSERT_TRUE(CopyFileA((GameFolder() + "bmp\\" + name).c_str(), to.c_str(), FALSE)) << name;
+            copied.push_back(to);
+        }
+        SetDataFolderOverride(folder.Path().c_str());
+        bool raised = false;
+        try {
+            map->LoadOwnSheet();
+        } catch (const swCBitmapError&) {
+            raised = true;
+        }
+        SetDataFolderOverride(GameFolder().c_str());
+        for (const std::string& file : copied) DeleteFileA(file.c_str());
+        RemoveDirectoryA(bmp.c_str());
+        EXPECT_TRUE(raised);
+    }
+    EXPECT_NO_THROW(map->LoadOwnSheet());
 }
