@@ -10,10 +10,6 @@
 
 namespace {
 const int kTemporaryBridgeLand = 53;
-// The ground the game draws every river hex on, under the river piece of its joins. A hex of a
-// river terrain would otherwise show that terrain's own picture, a river crossing it from side
-// to side, beside the river that its joins draw.
-const int kRiverGroundImage = 1;
 // The view draws a mine for the sides that know of it; the author sees every mine (the board's
 // viewer is country 0), and the editor marks which sides know of it itself.
 const uint8_t kMineSeenByViewer = 0x01;
@@ -153,8 +149,6 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
     const int kind = doc_.LandKind(s.land);
-    const bool riverLand = kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver;
-    if (riverLand && (s.river & MapCellRecord::kRiverSides)) cell.image = kRiverGroundImage;
     // A temporary bridge is shown as the game shows a laid one: the ground and the river it
     // spans, kept by its change marker, under the bridge piece.
     SetBridgeMarker(col, row, s.temporaryBridge > 0, cell.image, s.river);
