@@ -14,24 +14,17 @@ const int kTemporaryBridgeLand = 53;
 // viewer is country 0), and the editor marks which sides know of it itself.
 const uint8_t kMineSeenByViewer = 0x01;
 
-// The document's mark bits and the view's marks that show them. The auto-move range has no
-// view mark: the game's bit of that value is its target tint, so the map window draws the
-// range itself with the game's movement-range tint.
-const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocFlash = 0x0008;
-const uint16_t kDocRouteBits = 0xE000;  // route points, route end and selection: the same bits
-const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewFlash = 0x0008;
+// The document's mark bits the view draws itself: the auto-move route points, route end and
+// selection are the same bits. The stroke preview, the picked troop and the flash are the
+// editor's hex marks, and the auto-move range is the game's movement-range tint; the map
+// window draws those (the game's bits of those values mean other things).
+const uint16_t kDocRouteBits = 0xE000;
 
 // The transport targets: bit 4 + side of the document's mark word, bit side of the hex's.
 const int kDocTransportShift = 4;
 const uint16_t kTransportSides = 0x01FF;
 
-uint16_t ViewMarks(uint16_t marks) {
-    uint16_t v = marks & kDocRouteBits;
-    if (marks & kDocPreview) v |= kViewPreview;
-    if (marks & kDocPicked) v |= kViewPicked;
-    if (marks & kDocFlash) v |= kViewFlash;
-    return v;
-}
+uint16_t ViewMarks(uint16_t marks) { return marks & kDocRouteBits; }
 }  // namespace
 
 int QMRMECMapBoard::AuthorBoard::GetRuleOption(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }

@@ -31,7 +31,9 @@ const int kReachColumn = 0;        // the game's movement-range tint: a quarter 
 // hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
 const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
 const int kHexMarksLeft = 1, kHexMarkColumns = 4;
-const int kLabelFrameMark = 1;  // the hex-mark cell that frames a labelled hex
+// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a picked or flashed troop.
+const int kPreviewMark = 0, kLabelFrameMark = 1, kPickedMark = 3;
+const uint16_t kPreviewBit = 0x0001, kPickedBit = 0x0002;
 }  // namespace
 
 QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
@@ -412,12 +414,17 @@ void QMRMECMapWindow::DrawBelowTroops(QMRCMapView& view, int column, int row, in
         view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kLabelFrameMark, 0);
 }
 
-// Above the hex marks: the reach of an auto-move route being laid (tinted as the game tints a
-// troop's reach), then in border-line mode whose territory the hex is.
+// Above the troops: the editor's hex marks of a stroke's preview and of a picked or flashed
+// troop, the reach of an auto-move route being laid (tinted as the game tints a troop's
+// reach), then in border-line mode whose territory the hex is.
 void QMRMECMapWindow::DrawBelowBorders(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell || landOnly_) return;
-    if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
+    const uint16_t marks = doc_.cellMarks[doc_.CellIndex(column, row)];
+    if (marks & kPreviewBit) view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kPreviewMark, 0);
+    if (marks & (kPickedBit | kFlashBit))
+        view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kPickedMark, 0);
+    if (marks & QMRMECDocument::kMarkAutoMoveRange)
         view.DrawSheetCell(x, y, kSlotEffects, kReachColumn, 0);
     if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
         view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);
