@@ -240,7 +240,7 @@ floating_window_screens() {
     key Down Down Down Return          # "武装交換"
     hold_still 1
     shot e73-arm-change-dialog
-    key Escape
+    key alt+F4                         # its close box: Escape is no command of the dialog
     key alt+w o                        # the tool window
     key alt+w w                        # the weapon list
     xdotool mousemove 640 10 click 1; hold_still 2

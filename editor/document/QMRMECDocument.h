@@ -251,6 +251,9 @@ public:
     void BeginAutoMoveSelection();
     void AddAutoMoveTroop(int side, int slot);
     bool IsAutoMoveTroop(int side, int slot) const;
+    // Takes a troop about to be deleted, and the troops it carries, out of the selection, so
+    // that no route is later written into their emptied slots.
+    void DropAutoMoveTroop(int side, int slot, int depth = 0);
     int GetAutoMoveTroopCount() const { return static_cast<int>(autoMoveSelection_.size()); }
     TroopRef GetAutoMoveTroop(int i) const;
     void BuildAutoMoveRange();

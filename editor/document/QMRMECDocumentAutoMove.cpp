@@ -51,6 +51,25 @@ bool QMRMECDocument::IsAutoMoveTroop(int side, int slot) const {
            autoMoveSelection_.end();
 }
 
+void QMRMECDocument::DropAutoMoveTroop(int side, int slot, int depth) {
+    const TroopRecord* t = Troop(side, slot);
+    if (!t || t->IsEmpty() || depth > kMaxCargoDepth) return;
+    for (int e = 0; e < TroopRecord::kCargoEntries; ++e) {
+        int cargoSide = side;
+        const int index = t->GetCargo(e, cargoSide);
+        if (index) DropAutoMoveTroop(cargoSide, index - 1, depth + 1);
+    }
+    const auto at = std::find(autoMoveSelection_.begin(), autoMoveSelection_.end(), TroopRef{side, slot});
+    if (at == autoMoveSelection_.end()) return;
+    autoMoveSelection_.erase(at);
+    // The hex keeps its selection mark while another chosen troop stands there.
+    for (const TroopRef& other : autoMoveSelection_) {
+        const TroopRecord* o = Troop(other.code, other.index);
+        if (o && o->column == t->column && o->row == t->row) return;
+    }
+    ClearCellMark(t->column, t->row, kMarkAutoMoveRoute);
+}
+
 TroopRef QMRMECDocument::GetAutoMoveTroop(int i) const {
     if (i < 0 || i >= GetAutoMoveTroopCount()) return TroopRef{-1, -1};
     return autoMoveSelection_[i];

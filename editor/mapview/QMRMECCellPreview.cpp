@@ -64,7 +64,7 @@ void QMRMECTerrainTiles::DrawCell(HDC dc, int x, int y, int size, const char* na
 }
 
 void QMRMECTerrainTiles::Draw(QMRCGameState& state, HDC dc, int x, int y, int size, int ownerRow, int land, int image,
-                              bool destroyed, bool groundUnderTemporaryBridge) {
+                              bool destroyed) {
     char base[32], build[32], bridgeStrip[32], effect[32];
     std::snprintf(base, sizeof base, "land%d_base.bmp", size);
     std::snprintf(build, sizeof build, "land%d_build.bmp", size);
@@ -76,10 +76,8 @@ void QMRMECTerrainTiles::Draw(QMRCGameState& state, HDC dc, int x, int y, int si
         if (EmptyHexPicture::ShowsLand(land)) {
             EmptyHexPicture::Draw(dc, x, y, size);
         } else if (land == kTemporaryBridgeLand) {
-            if (groundUnderTemporaryBridge) {
-                const LandRecord* ground = state.FindLand(kTemporaryBridgeGround);
-                DrawCell(dc, x, y, size, base, -1, size * (ground ? ground->image : 0), 0);
-            }
+            const LandRecord* ground = state.FindLand(kTemporaryBridgeGround);
+            DrawCell(dc, x, y, size, base, -1, size * (ground ? ground->image : 0), 0);
             DrawCell(dc, x, y, size, bridgeStrip, -1, size * image, 4 * size);
         } else {
             DrawCell(dc, x, y, size, base, -1, size * image, 0);
@@ -108,7 +106,7 @@ void DrawTerrain(QMRCGameState& state, HDC dc, int ownerRow, int land, int image
     RECT whole = {0, 0, kTile, kTile};
     FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     QMRMECTerrainTiles tiles;
-    tiles.Draw(state, dc, 0, 0, kTile, ownerRow, land, image, destroyed, true);
+    tiles.Draw(state, dc, 0, 0, kTile, ownerRow, land, image, destroyed);
     WhiteFrame(dc);
 }
 

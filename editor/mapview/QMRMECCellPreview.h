@@ -21,9 +21,8 @@ class QMRMECTerrainTiles {
 public:
     // A terrain cell of `size` pixels (16, 32 or 48) at (x, y), keyed on magenta over what is
     // there: owner row 0 neutral, 1-8 sides 0-7, a building's owner parts in that side's
-    // colour; image the tile or bridge variant; a temporary bridge on its ground when asked.
-    void Draw(QMRCGameState& state, HDC dc, int x, int y, int size, int ownerRow, int land, int image, bool destroyed,
-              bool groundUnderTemporaryBridge);
+    // colour; image the tile or bridge variant; a temporary bridge on its ground.
+    void Draw(QMRCGameState& state, HDC dc, int x, int y, int size, int ownerRow, int land, int image, bool destroyed);
 
 private:
     // The picture file, turned by the hue (-1: as it is); null when it cannot be read.

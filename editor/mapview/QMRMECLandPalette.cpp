@@ -236,7 +236,7 @@ void QMRMECLandPaletteWindow::DrawPicture() {
             RECT cell = {column * c, row * c, (column + 1) * c, (row + 1) * c};
             DrawEdge(dc, &cell, grid_.IsSelected(item) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
             tiles_.Draw(doc_.Master(), dc, cell.left + 2, cell.top + 2, 16, item.owner, item.land, item.image,
-                        item.destroyed != 0, false);
+                        item.destroyed != 0);
         }
     SelectObject(dc, old);
     DeleteDC(dc);

@@ -10,32 +10,21 @@
 
 namespace {
 const int kTemporaryBridgeLand = 53;
-// The ground the game draws every river hex on, under the river piece of its joins. A hex of a
-// river terrain would otherwise show that terrain's own picture, a river crossing it from side
-// to side, beside the river that its joins draw.
-const int kRiverGroundImage = 1;
 // The view draws a mine for the sides that know of it; the author sees every mine (the board's
 // viewer is country 0), and the editor marks which sides know of it itself.
 const uint8_t kMineSeenByViewer = 0x01;
 
-// The document's mark bits and the view's marks that show them. The auto-move range has no
-// view mark: the game's bit of that value is its target tint, so the map window draws the
-// range itself with the game's movement-range tint.
-const uint16_t kDocPreview = 0x0001, kDocPicked = 0x0002, kDocFlash = 0x0008;
-const uint16_t kDocRouteBits = 0xE000;  // route points, route end and selection: the same bits
-const uint16_t kViewPreview = 0x0001, kViewPicked = 0x0002, kViewFlash = 0x0008;
+// The document's mark bits the view draws itself: the auto-move route points, route end and
+// selection are the same bits. The stroke preview, the picked troop and the flash are the
+// editor's hex marks, and the auto-move range is the game's movement-range tint; the map
+// window draws those (the game's bits of those values mean other things).
+const uint16_t kDocRouteBits = 0xE000;
 
 // The transport targets: bit 4 + side of the document's mark word, bit side of the hex's.
 const int kDocTransportShift = 4;
 const uint16_t kTransportSides = 0x01FF;
 
-uint16_t ViewMarks(uint16_t marks) {
-    uint16_t v = marks & kDocRouteBits;
-    if (marks & kDocPreview) v |= kViewPreview;
-    if (marks & kDocPicked) v |= kViewPicked;
-    if (marks & kDocFlash) v |= kViewFlash;
-    return v;
-}
+uint16_t ViewMarks(uint16_t marks) { return marks & kDocRouteBits; }
 }  // namespace
 
 int QMRMECMapBoard::AuthorBoard::GetRuleOption(RuleSwitchId id) const { return doc_.RuleOn(id) ? 1 : 0; }
@@ -153,8 +142,6 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
     const int kind = doc_.LandKind(s.land);
-    const bool riverLand = kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver;
-    if (riverLand && (s.river & MapCellRecord::kRiverSides)) cell.image = kRiverGroundImage;
     // A temporary bridge is shown as the game shows a laid one: the ground and the river it
     // spans, kept by its change marker, under the bridge piece.
     SetBridgeMarker(col, row, s.temporaryBridge > 0, cell.image, s.river);

@@ -257,6 +257,7 @@ bool QMRMECMapWindow::DeleteTroopAsking(int side, int slot) {
     if (swMessageBox(hwnd, "部隊を解散します。\nよろしいですか？", "解散確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     const int row = t->row;
+    if (doc_.IsAutoMoveEditing()) doc_.DropAutoMoveTroop(side, slot);
     doc_.DeleteTroop(side, slot, true, false);
     AfterTroopEdit(row);
     return true;
@@ -281,7 +282,9 @@ void QMRMECMapWindow::OnRightButtonDown(int x, int y, WPARAM keys) {
         return;
     }
     if (keys & MK_LBUTTON) return;
-    if (doc_.IsAutoMoveEditing()) {
+    // While the route is laid a right click takes a waypoint back; while the troops are being
+    // chosen it acts as the placement mode's right click.
+    if (doc_.IsAutoMoveEditing() && doc_.AutoMoveStage() == 1) {
         OnAutoMoveRightClick();
         return;
     }

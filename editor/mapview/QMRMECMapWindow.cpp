@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "editor/document/QMRMECDocument.h"
@@ -30,7 +31,9 @@ const int kReachColumn = 0;        // the game's movement-range tint: a quarter 
 // hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
 const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
 const int kHexMarksLeft = 1, kHexMarkColumns = 4;
-const int kLabelFrameMark = 1;  // the hex-mark cell that frames a labelled hex
+// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a picked or flashed troop.
+const int kPreviewMark = 0, kLabelFrameMark = 1, kPickedMark = 3;
+const uint16_t kPreviewBit = 0x0001, kPickedBit = 0x0002;
 }  // namespace
 
 QMRMECMapWindow::QMRMECMapWindow(HWND parent, const RECT& area, QMRMECDocument& document)
@@ -60,8 +63,8 @@ QMRMECMapWindow::~QMRMECMapWindow() { view_.SetOverlay(nullptr); }
 // border-line mode (ecmcc*.bmp turned to each side's hue, greyed for neutral) one hex a row
 // in column 0, the editor's hex marks (markhex_*.bmp, untinted) beside the first of them, and
 // below the tints the marks of the sides that know of a mine (minecntry.bmp, one side a
-// 5-pixel row). A picture that cannot be read leaves its part empty: the map is still
-// drawn.
+// 5-pixel row). A picture that cannot be read raises the framework's bitmap error, as a
+// missing tile of the map does, once the sheet is made of what could be read.
 void QMRMECMapWindow::LoadOwnSheet() {
     const int c = view_.Cell();
     const int width = std::max((kHexMarksLeft + kHexMarkColumns) * c, kMineMarkSheetWidth);
@@ -81,6 +84,7 @@ void QMRMECMapWindow::LoadOwnSheet() {
     }
     const QMRCCustomColorTable* colours = master_.GetCustomColors();
     const int kUntinted = -2;
+    std::exception_ptr failure;
     auto load = [&](const char* name, int side, const RECT& part, int x, int y) {
         std::string path;
         QMRCGameState::MakeDataPath(path, name, DataKindBitmap);
@@ -90,7 +94,8 @@ void QMRMECMapWindow::LoadOwnSheet() {
             swCColorFilter picture(hue, 0, 0, greyed ? swCColorFilter::Desaturate : swCColorFilter::RotateHueKeyed);
             picture.LoadFile(path.c_str(), 0);
             sheet.BlitFrom(x, y, picture.Handle(), part);
-        } catch (const swCError&) {  // a missing picture: that part of the map is not marked
+        } catch (const swCError&) {  // named by its caption, the picture's path
+            if (!failure) failure = std::make_exception_ptr(swCBitmapError(0, path.c_str()));
         }
     };
     char tint[16];
@@ -103,6 +108,7 @@ void QMRMECMapWindow::LoadOwnSheet() {
     for (int side = 0; side < QMRMECDocument::kCountries; ++side)
         load("minecntry.bmp", side, RECT{0, 0, kMineMarkSheetWidth, 5}, 0, kMineMarksTop * c + 5 * side);
     view_.SetProgramSheet(sheet.Handle(), width, height);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void QMRMECMapWindow::CreateSurface(int width, int height) {
@@ -111,7 +117,6 @@ void QMRMECMapWindow::CreateSurface(int width, int height) {
     SetLabelFont();
     view_.CreateDevice(this, width, height, QMRMECDocument::ReadViewSettings());
     view_.LoadTileSets(false, true);
-    LoadOwnSheet();
     hasSurface_ = true;
     RECT client;
     GetClientRect(hwnd, &client);
@@ -119,6 +124,7 @@ void QMRMECMapWindow::CreateSurface(int width, int height) {
     POINT corner = {0, 0};
     ClientToScreen(hwnd, &corner);
     view_.SetScreenPosition(corner.x, corner.y);
+    LoadOwnSheet();
 }
 
 // Labels are written in the document's font of the zoom, whatever the game's label sizes.
@@ -279,10 +285,17 @@ void QMRMECMapWindow::ReloadSets() {
         view_.ReloadForZoom(doc_.zoom);
         SetLabelFont();
         view_.LoadTileSets(false, true);
+    }
+    std::exception_ptr failure;
+    try {
+        QMRCMapDrawLock::Hold hold(view_.Lock());
         LoadOwnSheet();
+    } catch (const swCError&) {  // told once the map is drawn with the pictures that exist
+        failure = std::current_exception();
     }
     UpdateScrollBars();
     RedrawAll();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void QMRMECMapWindow::RedrawAll() {
@@ -401,12 +414,17 @@ void QMRMECMapWindow::DrawBelowTroops(QMRCMapView& view, int column, int row, in
         view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kLabelFrameMark, 0);
 }
 
-// Above the hex marks: the reach of an auto-move route being laid (tinted as the game tints a
-// troop's reach), then in border-line mode whose territory the hex is.
+// Above the troops: the editor's hex marks of a stroke's preview and of a picked or flashed
+// troop, the reach of an auto-move route being laid (tinted as the game tints a troop's
+// reach), then in border-line mode whose territory the hex is.
 void QMRMECMapWindow::DrawBelowBorders(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell || landOnly_) return;
-    if (doc_.cellMarks[doc_.CellIndex(column, row)] & QMRMECDocument::kMarkAutoMoveRange)
+    const uint16_t marks = doc_.cellMarks[doc_.CellIndex(column, row)];
+    if (marks & kPreviewBit) view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kPreviewMark, 0);
+    if (marks & (kPickedBit | kFlashBit))
+        view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kPickedMark, 0);
+    if (marks & QMRMECDocument::kMarkAutoMoveRange)
         view.DrawSheetCell(x, y, kSlotEffects, kReachColumn, 0);
     if (doc_.borderLineMode && doc_.showBorderLines && cell->borderOwner >= 1 && cell->borderOwner <= 9)
         view.DrawSheetCell(x, y, kSlotProgramSheet, 0, cell->borderOwner - 1);

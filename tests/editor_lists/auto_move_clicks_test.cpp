@@ -70,4 +70,44 @@ TEST_F(AutoMoveClicks, ARightClickWithoutWaypointsEndsTheEditingAndWritesNothing
     EXPECT_FALSE(doc->HasAutoMoveRange());
 }
 
+// While the troops are being chosen a right click acts as in the placement mode: the troop's
+// popup opens. A troop deleted from it leaves the choice first, so the route laid afterwards is
+// written into the troops still chosen only, not into the emptied slot nor a troop placed there.
+TEST_F(AutoMoveClicks, WhileChoosingARightClickOpensTheTroopPopupAndADeletedTroopLeavesTheChoice) {
+    const int first = PlaceTank(0, 2, 2);
+    const int second = PlaceTank(0, 2, 3);
+    doc->BeginAutoMoveSelection();
+    Press(2, 2);
+    Press(2, 3);
+    ASSERT_EQ(2, doc->GetAutoMoveTroopCount());
+
+    const int kDelete = 40301;  // the troop popup's 削除
+    bool popupShown = false;
+    prompts.Push([&](const swCPromptRequest& request) {
+        EXPECT_EQ(request.kind, swPromptPopupMenu);
+        popupShown = true;
+        return kDelete;
+    });
+    prompts.Push(IDYES);  // 部隊を解散します。
+    RightClick(2, 3);
+    EXPECT_TRUE(popupShown);
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_TRUE(doc->Troop(0, second)->IsEmpty());
+    EXPECT_TRUE(doc->IsAutoMoveEditing());
+    EXPECT_EQ(0, doc->AutoMoveStage());
+    ASSERT_EQ(1, doc->GetAutoMoveTroopCount());
+    EXPECT_FALSE(doc->IsAutoMoveTroop(0, second));
+    EXPECT_EQ(0, doc->cellMarks[doc->CellIndex(2, 3)] & QMRMECDocument::kMarkAutoMoveRoute);
+    EXPECT_NE(0, doc->cellMarks[doc->CellIndex(2, 2)] & QMRMECDocument::kMarkAutoMoveRoute);
+
+    const int newcomer = PlaceTank(0, 6, 6);
+    ASSERT_EQ(second, newcomer) << "the freed slot is taken again";
+    doc->BuildAutoMoveRange();
+    Press(3, 2);
+    Press(3, 2);  // the route's last cell ends it
+    ASSERT_FALSE(doc->IsAutoMoveEditing());
+    EXPECT_EQ(1, doc->Troop(0, first)->autoMove);
+    EXPECT_EQ(0, doc->Troop(0, newcomer)->autoMove);
+}
+
 }  // namespace

@@ -98,6 +98,23 @@ TEST_F(EditorMapTest, TheFiguresAreWrittenIntoTheBoxesOfTheBuildCountPicture) {
     EXPECT_EQ(size.cy, 376);
     using W = QMRMECBuildCountWindow;
     using T = QMRMECBuildCountTable;
+    // The boxes stand where the picture has its black boxes: x 58 + 59c (one more for the total
+    // column), y 26 + 28r for rows 0-3, 82 + 14r for rows 4-18 and 349 for the total row, 53 by
+    // 12, an income line 14 lower.
+    const struct Box {
+        int column, row;
+        bool income;
+        RECT at;
+    } boxes[] = {{0, 0, false, {58, 26, 111, 38}},   {9, 0, false, {590, 26, 643, 38}},
+                 {3, 3, true, {235, 124, 288, 136}}, {5, 4, false, {353, 138, 406, 150}},
+                 {8, 18, false, {530, 334, 583, 346}}, {9, 19, true, {590, 363, 643, 375}}};
+    for (const Box& b : boxes) {
+        const RECT r = W::FigureBox(b.column, b.row, b.income);
+        EXPECT_TRUE(r.left == b.at.left && r.top == b.at.top && r.right == b.at.right && r.bottom == b.at.bottom)
+            << b.column << "," << b.row << (b.income ? " income" : "") << ": " << r.left << "," << r.top;
+        EXPECT_EQ(PixelOf(file.Handle(), b.at.left, b.at.top), RGB(0, 0, 0)) << "the picture's box";
+        EXPECT_EQ(PixelOf(file.Handle(), b.at.right - 1, b.at.bottom - 1), RGB(0, 0, 0)) << "the picture's box";
+    }
     const int row = window->Table().RowOfLand(kLargeCity);
     const RECT total = W::FigureBox(T::kTotal, T::kAll, false);
     EXPECT_TRUE(BoxHasInk(window->Picture(), total, RGB(255, 255, 255)));

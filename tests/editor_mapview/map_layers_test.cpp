@@ -11,6 +11,8 @@
 
 #include "editor_map_fixture.h"
 #include "framework/swBitmap.h"
+#include "framework/swError.h"
+#include "support/temp_folder.h"
 
 namespace {
 const int kLargeCity = 32;
@@ -391,5 +393,74 @@ TEST_F(EditorMapTest, LabelsAreWrittenInTheDocumentsFontOfTheZoom) {
         map->ReloadSets();
         const int s = map->View().Cell();
         EXPECT_EQ(WhiteWidth(HexPixels(map, 5, 5), s), WhiteWidthOf("WW", doc->GetZoomFont()));
+    }
+}
+
+// The editor's own marks come from its pictures as the map's tiles do: one that is missing
+// raises the framework's bitmap error, which the window's owner shows, instead of leaving
+// territory tints, hex marks or mine marks silently undrawn.
+TEST_F(EditorMapTest, AMissingPictureOfTheEditorsMarksRaisesTheBitmapError) {
+    const char* const pictures[] = {"ecmcc32.bmp", "markhex_32.bmp", "minecntry.bmp"};
+    for (const char* missing : pictures) {
+        SCOPED_TRACE(missing);
+        TempFolder folder;
+        const std::string bmp = folder.Path("bmp");
+        CreateDirectoryA(bmp.c_str(), nullptr);
+        std::vector<std::string> copied;
+        for (const char* name : pictures) {
+            if (std::strcmp(name, missing) == 0) continue;
+            const std::string to = bmp + "\\" + name;
+            ASSERT_TRUE(CopyFileA((GameFolder() + "bmp\\" + name).c_str(), to.c_str(), FALSE)) << name;
+            copied.push_back(to);
+        }
+        SetDataFolderOverride(folder.Path().c_str());
+        bool raised = false;
+        try {
+            map->LoadOwnSheet();
+        } catch (const swCBitmapError&) {
+            raised = true;
+        }
+        SetDataFolderOverride(GameFolder().c_str());
+        for (const std::string& file : copied) DeleteFileA(file.c_str());
+        RemoveDirectoryA(bmp.c_str());
+        EXPECT_TRUE(raised);
+    }
+    EXPECT_NO_THROW(map->LoadOwnSheet());
+}
+
+// A stroke's preview is shown with the first hex mark (markhex_*.bmp column 0), a troop picked
+// for a move and a flashed hex with the fourth (column 3), pixel for pixel.
+TEST_F(EditorMapTest, APreviewAPickedTroopAndAFlashShowTheirHexMarks) {
+    map->ScrollTo(0, 0);
+    const struct Case {
+        const char* name;
+        uint16_t bit;
+        int column;
+    } cases[] = {{"stroke preview", 0x0001, 0}, {"picked troop", 0x0002, 3}, {"flash", 0x0008, 3}};
+    for (int zoom : {0, 1, 2}) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const int s = map->View().Cell();
+        char name[20];
+        std::snprintf(name, sizeof name, "markhex_%d.bmp", s);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << s);
+            const std::vector<uint32_t> mark = SheetCell(name, s, c.column);
+            ASSERT_EQ(mark.size(), static_cast<size_t>(s * s));
+            const std::vector<uint32_t> plain = HexPixels(map, 5, 5);
+            doc->cellMarks[doc->CellIndex(5, 5)] |= c.bit;
+            const std::vector<uint32_t> marked = HexPixels(map, 5, 5);
+            doc->cellMarks[doc->CellIndex(5, 5)] &= static_cast<uint16_t>(~c.bit);
+            int markPixels = 0, changed = 0, wrong = 0;
+            for (size_t i = 0; i < mark.size(); ++i) {
+                if (mark[i] != 0xFF00FF) ++markPixels;
+                if (marked[i] == plain[i]) continue;
+                ++changed;
+                if (mark[i] == 0xFF00FF || !Near(marked[i], mark[i])) ++wrong;
+            }
+            ASSERT_GT(markPixels, 0);
+            EXPECT_EQ(wrong, 0) << "every changed pixel is the mark's own";
+            EXPECT_GE(changed * 2, markPixels) << "most of the mark shows";
+        }
     }
 }

@@ -506,3 +506,56 @@ TEST_F(EditorMapTest, TheTroopPalettesAltitudeFiltersAreHeldDownButtons) {
     EXPECT_TRUE(palette->IsAltitudeShown(ground));
     DestroyWindow(palette->hwnd);
 }
+
+// A temporary bridge is offered as the land palette's strip shows it: the bridge piece over
+// the ground of land type 16, in each of its nine shapes.
+TEST_F(EditorMapTest, TheLandPalettesTemporaryBridgesStandOnTheirGround) {
+    auto* palette = new QMRMECLandPaletteWindow(nullptr, *doc);
+    palette->ShowTab(4);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 400, 260);
+    HDC expected = CreateCompatibleDC(screen);
+    HBITMAP cellPicture = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, picture);
+    HGDIOBJ oldExpected = SelectObject(expected, cellPicture);
+    palette->Paint(dc);
+    auto load = [](const char* name) {
+        return static_cast<HBITMAP>(
+            LoadImageA(nullptr, (GetDataFolder() + "bmp\\" + name).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    };
+    HBITMAP base = load("land16_base.bmp"), bridges = load("bridge16.bmp");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(bridges, nullptr);
+    HDC sheet = CreateCompatibleDC(nullptr);
+    HGDIOBJ keep = SelectObject(sheet, base);
+    const int ground = state->FindLand(16)->image;
+    const int cell = QMRMECLandPaletteGrid::kCell;
+    for (int c = 0; c < 9; ++c) {
+        ASSERT_EQ(palette->Grid().Item(c, 0).land, 53) << c;
+        const RECT all = {0, 0, 16, 16};
+        FillRect(expected, &all, GetSysColorBrush(COLOR_BTNFACE));
+        SelectObject(sheet, base);
+        TransparentBlt(expected, 0, 0, 16, 16, sheet, 16 * ground, 0, 16, 16, RGB(255, 0, 255));
+        SelectObject(sheet, bridges);
+        TransparentBlt(expected, 0, 0, 16, 16, sheet, 16 * c, 64, 16, 16, RGB(255, 0, 255));
+        const POINT at = {palette->GridOrigin().x + c * cell + 2, palette->GridOrigin().y + 2};
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if ((GetPixel(dc, at.x + x, at.y + y) & 0xFFFFFF) != (GetPixel(expected, x, y) & 0xFFFFFF)) ++wrong;
+        EXPECT_EQ(wrong, 0) << "shape " << c;
+    }
+    SelectObject(sheet, keep);
+    DeleteDC(sheet);
+    DeleteObject(base);
+    DeleteObject(bridges);
+    SelectObject(expected, oldExpected);
+    DeleteObject(cellPicture);
+    DeleteDC(expected);
+    SelectObject(dc, old);
+    DeleteObject(picture);
+    DeleteDC(dc);
+    DestroyWindow(palette->hwnd);
+}
