@@ -229,10 +229,12 @@ TEST_F(DebugEditTest, DestroyingABuildingRuinsItAndWhatItStores) {
     const Case cases[] = {
         {"a city", 5, false, false, 0, true, 2},
         {"a city under the ruins rule", 8, false, true, 0, true, 0},
-        {"a capital keeps one point and its owner", 11, true, true, 1, false, 2},
+        {"a capital keeps one point and loses its owner under the ruins rule", 11, true, true, 1, false, 0},
+        {"a capital keeps one point and its owner without the ruins rule", 14, true, false, 1, false, 2},
     };
-    int buildings[3], stored[3];
-    for (int i = 0; i < 3; ++i) {
+    const int count = static_cast<int>(sizeof cases / sizeof cases[0]);
+    int buildings[count], stored[count];
+    for (int i = 0; i < count; ++i) {
         const Case& c = cases[i];
         buildings[i] = AddBuilding(c.capital ? capitalLand : state->specialLands.largeCity, 1, c.column, 4);
         stored[i] = state->mapContents.troops.AddTroop(1, MakeTroop(kInfantry, c.column, 4));
@@ -240,7 +242,7 @@ TEST_F(DebugEditTest, DestroyingABuildingRuinsItAndWhatItStores) {
         ASSERT_TRUE(state->mapContents.buildings[buildings[i]].StoreTroop(1, stored[i], 6));
     }
     ActionPhase();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         state->activeRules.Set(RuleSwitchId::RuinsUnowned, c.ruinsUnowned ? 1 : 0);

@@ -63,7 +63,7 @@ bool QMRCDebugEdits::DestroyBuilding(int column, int row) {
         removal.DestroyTroop(slot.side - 1, slot.index);
         slot.side = slot.index = 0;
     }
-    if (!capital && values_.Rule(RuleSwitchId::RuinsUnowned) && building->owner != 0) {
+    if (values_.Rule(RuleSwitchId::RuinsUnowned) && building->owner != 0) {
         host.UpdateStatsBuildingOwner(building->owner, 0, building->landType, false);
         building->owner = 0;
     }
