@@ -149,7 +149,6 @@ struct ScenarioCellRecord {
     uint8_t destroyed;
     uint8_t temporaryBridge;  // change marker: picture variant + 1
     uint8_t spare;  // kept and copied, never read: a temporary bridge starts whole
-
 };
 static_assert(sizeof(ScenarioCellRecord) == 22, "scenario cell is 22 bytes");
 

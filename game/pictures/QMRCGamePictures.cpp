@@ -74,7 +74,11 @@ void QMRCGamePictures::Load() {
         std::string path;
         QMRCGameState::MakeDataPath(path, f.file, DataKindBitmap);
         std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
-        bitmap->LoadFile(path.c_str(), 0);  // a missing or damaged picture ends start-up
+        try {
+            bitmap->LoadFile(path.c_str(), 0);  // a missing or damaged picture ends start-up
+        } catch (const swCBitmapError& error) {
+            throw swCBitmapError(error.Code(), path.c_str());  // its message names the picture
+        }
         sharedBitmaps[f.slot] = std::move(bitmap);
         if (f.slot == Land16Base) Build16pxTiles();
         if (f.slot == OverviewColours2) LoadUnitStrip();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "framework/swApplication.h"
 #include "framework/swError.h"
@@ -61,7 +62,11 @@ void QMRCApplication::Run() {
     try {
         state->Initialize();
         pictures->Load();
-    } catch (const swCError&) {  // the loader that failed has shown its own message
+    } catch (const swCError& error) {
+        // The master-data loaders tell of a missing file themselves (a plain swCError follows
+        // their message); any other failure, a file that cannot be opened or read or a picture
+        // that is damaged, is told here, or the program would end without a word.
+        if (typeid(error) != typeid(swCError)) error.Show(nullptr, nullptr);
         theApp.document = nullptr;
         // Nothing was played: the settings are not written back.
         CloseHandle(instanceMutex);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/swApplication.h"
+#include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "framework/swWindow.h"
@@ -290,6 +291,14 @@ bool FillSavePreview(HWND dialog, const char* path) {
     if (!header) header = &scratchHeader;
     if (!cells) cells = &scratchCells;
 
+    // A file that cannot be opened (another program holds it, no right to read it) is told,
+    // captioned with its path; a damaged one only leaves the preview empty.
+    try {
+        swCFile probe(path, swCFile::ModeRead);
+    } catch (const swCError& error) {
+        error.Show(dialog, nullptr);
+        return false;
+    }
     // A saved game tells its turn and the side to act; a map or scenario only its file's time.
     SaveGamePreview preview;
     const bool savedGame = ReadSaveGameHeader(path, preview);

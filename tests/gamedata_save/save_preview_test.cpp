@@ -145,6 +145,24 @@ TEST_F(SavePreview, ADamagedSaveLeavesThePreviewEmptyWithoutAMessage) {
     EXPECT_TRUE(prompts.Prompts().empty());
 }
 
+TEST_F(SavePreview, ASaveThatCannotBeOpenedIsToldByNameAndLeavesThePreviewEmpty) {
+    const std::string path = SaveBay();
+    UpdateSavePreview(dialog, path.c_str());
+    ASSERT_EQ("マップ名：三日月湾", Text(SavePreviewMapName));
+    // Another program holds the file without sharing it.
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    prompts.Push(IDOK);
+    UpdateSavePreview(dialog, path.c_str());
+    CloseHandle(held);
+    ASSERT_EQ(1u, prompts.Prompts().size());
+    EXPECT_EQ("ファイルのオープンに失敗しました", prompts.Prompts()[0].text);
+    EXPECT_EQ(path, prompts.Prompts()[0].caption);
+    EXPECT_EQ("マップ名：", Text(SavePreviewMapName));
+    EXPECT_EQ("", Text(SavePreviewFileInfo));
+    EXPECT_FALSE(GetSavePreviewThumbnail(dialog)->IsOn());
+}
+
 class SaveNameQuestion : public SavedGameTest {
 protected:
     // Answers the name question with a name typed into the dialog's file buffer.
