@@ -216,7 +216,7 @@ void ToLowerShiftJis(char* text) {
 }
 
 bool IsMidiFileName(const char* name) {
-    size_t n = std::strlen(name);
+    size_t n = name ? std::strlen(name) : 0;
     if (n <= 4) return false;
     const char* e = name + n - 4;
     return e[0] == '.' && (e[1] == 'm' || e[1] == 'M') && (e[2] == 'i' || e[2] == 'I') &&

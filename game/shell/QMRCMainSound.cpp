@@ -42,7 +42,7 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool EndsWithMid(const std::string& path) { return QMRCMusicPlayer::IsMidiFileName(path.c_str()); }
+bool EndsWithMid(const std::string& path) { return IsMidiFileName(path.c_str()); }
 
 // DirectMusic is tried only with a sound output to play on, and not under Wine, whose
 // DirectMusic stops the program when the first audio path is made.

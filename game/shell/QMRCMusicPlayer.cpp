@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/swPrompt.h"
+#include "gamedata/QMRCDataFiles.h"
 
 QMRCMusicPlayer::QMRCMusicPlayer() { comReady_ = SUCCEEDED(CoInitialize(nullptr)); }
 
@@ -113,14 +114,6 @@ void QMRCMusicPlayer::Close() {
     performance_ = nullptr;
     if (comReady_) CoUninitialize();
     comReady_ = false;
-}
-
-bool QMRCMusicPlayer::IsMidiFileName(const char* name) {
-    size_t n = name ? std::strlen(name) : 0;
-    if (n <= 4 || name[n - 4] != '.') return false;
-    return std::tolower(static_cast<unsigned char>(name[n - 3])) == 'm' &&
-           std::tolower(static_cast<unsigned char>(name[n - 2])) == 'i' &&
-           std::tolower(static_cast<unsigned char>(name[n - 1])) == 'd';
 }
 
 QMRCMusicPlayer::Segment* QMRCMusicPlayer::FindSegment(int slot) {

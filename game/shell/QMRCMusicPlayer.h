@@ -31,8 +31,6 @@ public:
     bool IsSegmentPlaying(int slot);
     void Close();
 
-    static bool IsMidiFileName(const char* name);
-
 private:
     struct Segment {
         IDirectMusicSegment8* segment;
