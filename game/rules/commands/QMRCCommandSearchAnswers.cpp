@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 
 namespace {
@@ -61,6 +62,37 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
     hexes.reserve(std::min(std::max(movePoints, 0), 64));
     if (!range.TraceRoute(column, row, hexes)) return false;
     route.reserve(route.size() + hexes.size());
+    for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});
+    return true;
+}
+
+bool QMRCCommandSearchAnswers::TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                                                  std::vector<QMRCCommandHost::RouteStep>& route) const {
+    const TroopRecord* missile = game_.map.troops.GetTroop(code, index);
+    TroopWeapon weapon;
+    if (!missile || !game_.services.GetTroopWeapon(missile->weaponId, weapon)) return false;
+    QMRCMoveRange range(game_);
+    range.InitAtHex(code >= kMissileCodeBase ? code - kMissileCodeBase : code, missile->column, missile->row,
+                    weapon.moveType, weapon.altitude);
+    range.movePoints = missile->fuel;
+    range.Compute();
+    // The reach: as far along the route to the target as the move points go.
+    std::vector<HexPos> toTarget;
+    if (!range.TraceRoute(column, row, toTarget)) return false;
+    HexPos reach{-1, -1};
+    for (const HexPos& h : toTarget) {
+        if (range.GetCost(h.column, h.row) > movePoints) break;
+        reach = h;
+    }
+    if (reach.column < 0) return false;
+    // The stop: a free hex of the missile's layer round the reach, the nearest ring first and
+    // the cheapest of it.
+    QMRCFreeHexInRangeSearch free(game_, range, movePoints);
+    free.Run(reach.column, reach.row, movePoints);
+    if (free.GetHitCount() == 0) return false;
+    const HexSearchHit& stop = free.GetHit(0);
+    std::vector<HexPos> hexes;
+    if (!range.TraceRoute(stop.column, stop.row, hexes)) return false;
     for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});
     return true;
 }
