@@ -99,13 +99,11 @@ bool QMRCCommandSearchAnswers::TraceMissileFlight(int code, int index, int colum
 
 int QMRCCommandSearchAnswers::GetTorpedoPathCost(int code, int, int fromColumn, int fromRow, int toColumn,
                                                  int toRow, int range) const {
-    // Over open water only: a ship's movement type also crosses harbours and other land
-    // types that a torpedo cannot run through.
+    // A range for the attacker from the firing hex, as far as the torpedo runs: wherever the
+    // torpedo's movement type goes on the sea surface.
     QMRCMoveRange water(game_);
     water.InitAtHex(CountryOfCode(code), fromColumn, fromRow, kMoveTypeShip, kSurfaceLayer);
-    water.waterMode = 1;
     water.movePoints = range;
-    water.safePass = 1;
     water.Compute();
     return water.GetCost(toColumn, toRow);
 }
