@@ -89,6 +89,12 @@ int swCApplication::GetModulePath(char* path) {
     return static_cast<int>(n);
 }
 
+HWND swCApplication::MessageOwner() const {
+    const HWND main = mainWindow ? mainWindow->hwnd : nullptr;
+    if (!main || !IsWindow(main)) return nullptr;
+    return GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId() ? main : nullptr;
+}
+
 void swCApplication::GetModuleFolder(char* folder) {
     char path[MAX_PATH];
     char drive[_MAX_DRIVE];

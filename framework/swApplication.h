@@ -32,6 +32,11 @@ public:
     HACCEL LoadAccelerators(LPCSTR resourceName);
     int GetModulePath(char* path);    // at least MAX_PATH bytes; returns the length
     void GetModuleFolder(char* folder);  // at least MAX_PATH bytes; ends with a backslash
+    // The owner of a message box whose caller names none: the main window, so that the box
+    // stays in front of the program and its windows wait for the answer. None while there is
+    // no main window, or for a box asked from another thread than the main window's: that
+    // thread may be waiting for the asker, and could not then give up its window to the box.
+    HWND MessageOwner() const;
 
     static int OnOutOfMemory(size_t size);
 

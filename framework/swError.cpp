@@ -15,7 +15,7 @@ swCError::swCError(int code, const char* caption) : caption_(caption ? caption :
 void swCError::Show(HWND owner, const char* text) const { ShowText(owner, text); }
 
 void swCError::ShowText(HWND owner, const char* text) const {
-    if (!owner && theApp.mainWindow) owner = theApp.mainWindow->hwnd;
+    if (!owner) owner = theApp.MessageOwner();
     swMessageBox(owner, text ? text : "", Caption(), MB_OK);
 }
 

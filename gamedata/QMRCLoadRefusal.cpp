@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"
@@ -13,7 +14,8 @@ std::string LoadRefusalText(const char* path, const char* reason) {
 }
 
 void ShowLoadRefusal(const char* path, const char* reason) {
-    swMessageBox(nullptr, LoadRefusalText(path, reason).c_str(), "注意", MB_OK | MB_ICONWARNING);
+    // Over the program's main window, which waits for the answer as the user reads it.
+    swMessageBox(theApp.MessageOwner(), LoadRefusalText(path, reason).c_str(), "注意", MB_OK | MB_ICONWARNING);
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The one way the game's loaders refuse a file the user chose: a caution that names the
-// file and says what is wrong with it.
+// The one way the game's loaders refuse a file the user chose: a caution over the program's
+// main window that names the file and says what is wrong with it.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -10,6 +10,7 @@
 #include "editor/document/EditorText.h"
 #include "editor/document/QMRMECDocument.h"
 #include "editor/document/ScenarioFileWriter.h"
+#include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
 #include "gamedata/QMRCByteStream.h"
@@ -27,7 +28,7 @@ const char kNotAMapFile[] = "%s\nマップ・シナリオファイルとして�
 void ReportUnreadable(const char* path) {
     std::string text(kNotAMapFile);
     text.replace(text.find("%s"), 2, path);
-    swMessageBox(nullptr, text.c_str(), "注意", MB_OK | MB_ICONWARNING);
+    swMessageBox(theApp.MessageOwner(), text.c_str(), "注意", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ bool QMRMECDocument::OpenMapFile(const char* path) {
             if (t.IsEmpty()) continue;
             const WeaponRecord* w = master_.FindWeapon(t.weaponId);
             if (!w || w->available != 1) {  // as the game refuses them
-                swMessageBox(nullptr, "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK | MB_ICONWARNING);
+                swMessageBox(theApp.MessageOwner(), "本製品に含まれていない兵器データが使用されています。", "注意",
+                             MB_OK | MB_ICONWARNING);
                 return false;
             }
         }

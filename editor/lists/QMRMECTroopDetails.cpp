@@ -1,6 +1,7 @@
 #include "editor/lists/QMRMECTroopDetails.h"
 
 #include "editor/document/QMRMECDocument.h"
+#include "editor/lists/QMRMECTroopListModel.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "gamedata/QMRCGameState.h"
@@ -8,6 +9,13 @@
 QMRCGameState& QMRMECInfoHost::State() { return doc_.Master(); }
 
 const QMRCBoardQueries& QMRMECInfoBoard::Base() const { return doc_.Master().Board(); }
+
+bool QMRMECInfoHost::SideTroopOrder(int side, std::vector<int>& entries) {
+    const QMRCListSort bySlot;
+    const QMRCListSort& sort = troopOrder ? *troopOrder : bySlot;
+    BuildSideTroopList(doc_, side, sort.column, sort.descending, entries);
+    return true;
+}
 
 void MirrorDocumentTroops(QMRMECDocument& doc) {
     QMRCTroopTables& troops = doc.Master().mapContents.troops;
@@ -18,11 +26,12 @@ void MirrorDocumentTroops(QMRMECDocument& doc) {
     }
 }
 
-void RunEditorTroopDetail(swCWindow* opener, QMRMECDocument& doc, int side, int slot) {
+void RunEditorTroopDetail(swCWindow* opener, QMRMECDocument& doc, int side, int slot, const QMRCListSort& order) {
     const TroopRecord* t = doc.Troop(side, slot);
     if (!t || t->IsEmpty()) return;
     MirrorDocumentTroops(doc);
     QMRMECInfoHost host(doc, opener);
+    host.troopOrder = &order;
     QMRCTroopDetailDialog dialog(host, opener, side, slot, QMRCDialogBuild::Editor);
     dialog.ShowModal();
 }

@@ -34,8 +34,7 @@ public:
     QMRMECInfoHost(QMRMECDocument& doc, swCWindow* main) : doc_(doc), main_(main), board_(doc) {}
     QMRCGameState& State() override;
     swCWindow* MainWindow() override { return main_; }
-    // The editor opens none of the windows that change these: troop details page in the
-    // troop lists' first order.
+    // The editor opens none of the windows that change these.
     QMRCRememberedOptions& Remembered() override { return remembered_; }
     const QMRCBoardQueries& Board() const override { return board_; }
     int TurnLimit() const override { return 0; }
@@ -54,7 +53,11 @@ public:
     }
     void DisbandTroop(int, int) override {}
     QMRCDialogBuild Build() const override { return QMRCDialogBuild::Editor; }
+    // Troop details page in the order of the editor's troop list, civilians included, as it
+    // is sorted now (`troopOrder`; none: by slot).
+    bool SideTroopOrder(int side, std::vector<int>& entries) override;
     std::function<void(UINT message, WPARAM wParam)> onPost;
+    const QMRCListSort* troopOrder = nullptr;
 
 private:
     QMRMECDocument& doc_;
@@ -65,7 +68,8 @@ private:
 
 // The document's troop tables as the master state's (what the game's dialogs read).
 void MirrorDocumentTroops(QMRMECDocument& doc);
-// Shows any troop that exists, placed or not; nothing for an empty slot.
-void RunEditorTroopDetail(swCWindow* opener, QMRMECDocument& doc, int side, int slot);
+// Shows any troop that exists, placed or not; nothing for an empty slot. Its previous and next
+// buttons go in the troop list's order, sorted as `order` says.
+void RunEditorTroopDetail(swCWindow* opener, QMRMECDocument& doc, int side, int slot, const QMRCListSort& order);
 // True when the user chose another mode, which the troop now has (with its full load).
 bool RunEditorArmChange(swCWindow* opener, QMRMECDocument& doc, int side, int slot);

@@ -456,7 +456,8 @@ int QMRMECTroopListWindow::OnCommand(swCMessage& message, int id, int code) {
         return 1;
     case DetailButton:
         if (SelectedEntry() >= 0)
-            RunEditorTroopDetail(this, doc_, TroopListEntrySide(SelectedEntry()), TroopListEntrySlot(SelectedEntry()));
+            RunEditorTroopDetail(this, doc_, TroopListEntrySide(SelectedEntry()), TroopListEntrySlot(SelectedEntry()),
+                                 host_.RememberedTroopSort());
         return 1;
     case PropertyButton: OpenProperties(); return 1;
     case ShowButton: ShowOnMap(); return 1;

@@ -348,13 +348,19 @@ void QMRMECConditionSettingsDialog::OpenRules() {
     RuleSetRecord set;
     set.rules = doc_.rules;
     const bool productionLimit = doc_.RuleOn(RuleSwitchId::ProductionLimit);
+    const bool stacking = doc_.StackingOn();
     QMRCRuleSettingDialog dialog(this, doc_.Master(), set, RuleDialogMode::Setting, simple_);
     QMRMECEditorRuleOwner troops(doc_, hwnd);
     dialog.SetTroopOwner(&troops);
     dialog.ShowModal();
     if (dialog.result != 1) return;
     doc_.rules = dialog.Working().rules;
-    doc_.MarkChangedWithoutUndo();  // troops the stacking switch removed have no undo images
+    // A new stacking re-seats troops and may erase some, without undo images: an older image
+    // would put a troop back into a slot it no longer holds. Any other switch moves nothing.
+    if (doc_.StackingOn() != stacking)
+        doc_.MarkChangedWithoutUndo();
+    else
+        doc_.MarkChanged();
     EnableDayNight();
     if (productionLimit != doc_.RuleOn(RuleSwitchId::ProductionLimit))
         for (int i = 0; i < kConditionCountries; ++i) EnableRow(i);

@@ -225,7 +225,9 @@ void QMRMECListWindows::AttachMap(HWND mapWindow) {
         map->Listener().troopsChanged = [this] { DocumentReplaced(); };
         map->Listener().autoMoveChanged = [this] { RefreshAutoMove(); };
         map->Listener().labelsChanged = [this] { RefreshLabelLists(); };
-        map->Listener().showTroopDetail = [this, map](int side, int slot) { RunEditorTroopDetail(map, doc_, side, slot); };
+        map->Listener().showTroopDetail = [this, map](int side, int slot) {
+            RunEditorTroopDetail(map, doc_, side, slot, RememberedTroopSort());
+        };
         map->Listener().changeArms = [this, map](int side, int slot) { return RunEditorArmChange(map, doc_, side, slot); };
     }
     doc_.onAutoMoveTroopAdded = [this] {

@@ -29,13 +29,17 @@ bool IsCargoVisible(const QMRCGameState& state, int side, int viewer) {
 }
 
 QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer,
-                                   const QMRCListSort& listOrder, QMRCDialogBuild build) {
+                                   const QMRCListSort& listOrder, QMRCDialogBuild build,
+                                   const std::vector<int>* order) {
     auto InPlay = [build](const QMRCGameState& s, int sd, int i) { return Pageable(s, sd, i, build); };
     QMRCNeighbours n;
     if (viewer >= 0 && viewer < 8 && viewer != side && !state.IsAllied(side, viewer)) return n;
     std::vector<int> list;
-    BuildSortedSideTroopList(state.mapContents.troops, [&state](int id) { return state.FindWeapon(id); }, side,
-                             listOrder.column, listOrder.descending, list);
+    if (order)
+        list = *order;
+    else
+        BuildSortedSideTroopList(state.mapContents.troops, [&state](int id) { return state.FindWeapon(id); }, side,
+                                 listOrder.column, listOrder.descending, list);
     for (size_t p = 0; p < list.size(); ++p) {
         if ((list[p] >> 16 & 0xFFFF) != index) continue;
         for (size_t q = p; q-- > 0;)

@@ -21,8 +21,10 @@ QMRCNeighbours FindWeaponNeighbours(const std::vector<int>& list, int baseWeapon
 // Another country's troops are not paged through, unless it is allied with the viewer
 // (viewer 8: the civilian side's view, which sees all).
 // The editor's build pages through every troop that exists, placed or not.
+// `order`, when given, is the side's list (entries slot << 16 | side) in place of the game's.
 QMRCNeighbours FindTroopNeighbours(const QMRCGameState& state, int side, int index, int viewer,
-                                   const QMRCListSort& listOrder, QMRCDialogBuild build = QMRCDialogBuild::Game);
+                                   const QMRCListSort& listOrder, QMRCDialogBuild build = QMRCDialogBuild::Game,
+                                   const std::vector<int>* order = nullptr);
 
 // Whether the viewing country may see what a troop of the side carries.
 bool IsCargoVisible(const QMRCGameState& state, int side, int viewer);

@@ -46,6 +46,9 @@ public:
     virtual std::vector<TurnStatsRecord> TurnStatistics() const { return {}; }
     // Which program the windows are built into (the editor shows every rule-bound column).
     virtual QMRCDialogBuild Build() const { return QMRCDialogBuild::Game; }
+    // The side's troops in the order of the host's own troop list, as entries slot << 16 |
+    // side, for the troop detail's previous and next buttons; false: the game's troop list.
+    virtual bool SideTroopOrder(int /*side*/, std::vector<int>& /*entries*/) { return false; }
 };
 
 // The side the troop lists show: the current country when a user plays it, else the viewing

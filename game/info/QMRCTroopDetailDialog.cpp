@@ -107,9 +107,15 @@ void QMRCTroopDetailDialog::Repaint() {
     UpdateWindow(hwnd);
 }
 
+QMRCNeighbours QMRCTroopDetailDialog::Neighbours() {
+    std::vector<int> order;
+    const bool hostsOrder = host_.SideTroopOrder(side_, order);
+    return FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(),
+                               host_.Remembered().troopList, build_, hostsOrder ? &order : nullptr);
+}
+
 void QMRCTroopDetailDialog::UpdateControls() {
-    const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(),
-                                                 host_.Remembered().troopList, build_);
+    const QMRCNeighbours n = Neighbours();
     previous_ = n.previous;
     next_ = n.next;
     ShowButton(buttons_[kPrevious - 1000], previous_ >= 0);
@@ -166,8 +172,7 @@ int QMRCTroopDetailDialog::OnCommand(swCMessage&, int id, int) {
     }
     case kPrevious:
     case kNext: {
-        const QMRCNeighbours n = FindTroopNeighbours(host_.State(), side_, index_, host_.Board().GetViewingCountry(),
-                                                     host_.Remembered().troopList, build_);
+        const QMRCNeighbours n = Neighbours();
         Page(id == kPrevious ? n.previous : n.next);
         return 1;
     }

@@ -8,6 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "game/info/QMRCDetailPaging.h"
 #include "game/info/QMRCDialogBuild.h"
 
 class QMRCInfoWindowHost;
@@ -44,6 +45,8 @@ private:
     void Redraw();
     void Repaint();
     void UpdateControls();
+    // The troops before and after the shown one in the troop list's order.
+    QMRCNeighbours Neighbours();
     void UpdateModeButtons();
     void Page(int index);
 

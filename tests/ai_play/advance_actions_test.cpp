@@ -52,10 +52,12 @@ TEST_F(AdvanceActions, GroundTroopHoldsAVictoryPointItsSideHasNot) {
 }
 
 // On the way to the enemy's capital a troop takes a hex near its route only when it lies
-// nearer the capital than the troop's own; otherwise (here no hex is known to be nearer: the
-// enemy has no headquarters on record) the troop holds where it is.
+// nearer the capital than the troop's own; otherwise (here no hex is nearer: the headquarters
+// hex the enemy's record keeps is the one the troop stands on) the troop holds where it is.
 TEST_F(AdvanceActions, TroopHoldsWhenNoHexOnItsRouteIsNearerTheEnemysCapital) {
     AddBuilding(14, 8, 1, FindLandOfKind(LandKindCapital));
+    state->GetCountry(1).hqColumn = 4;
+    state->GetCountry(1).hqRow = 8;
     const int tank = AddTroop(0, kTank, 4, 8, 10);
     RunKind(kKindAdvance, tank);
     EXPECT_EQ((HexPos{4, 8}), At(tank));

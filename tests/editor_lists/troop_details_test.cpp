@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/lists/QMRMECTroopDetails.h"
+#include "editor/lists/QMRMECTroopListModel.h"
 #include "editor_lists_fixture.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCTroopDetailDialog.h"
@@ -48,10 +49,47 @@ TEST_F(EditorTroopDetails, TheDetailPagesThroughEveryTroopOfTheSideReinforcement
         }
         return 0;
     });
-    RunEditorTroopDetail(nullptr, *doc, 0, soon);
+    RunEditorTroopDetail(nullptr, *doc, 0, soon, QMRCListSort());
     EXPECT_EQ(+QMRCTroopDetailDialog::kEditorTemplate, templateId);
     EXPECT_EQ((std::set<int>{placed, soon, later}), visited);
     EXPECT_EQ(0u, prompts.Pending());
+}
+
+// The previous and next buttons follow the troop list as the author sorted it, on the
+// civilians' page too: from the first troop of the list, next goes through the troops in the
+// list's order and previous comes back the same way.
+TEST_F(EditorTroopDetails, TheDetailPagesInTheTroopListsOrderCiviliansToo) {
+    for (int col = 2; col <= 8; col += 2) Place(0, col, 2);
+    for (int col = 2; col <= 6; col += 2) Place(QMRMECDocument::kCivilians, col, 6);
+    const QMRCListSort bySlotTurnedRound{0, true};
+    for (int side : {0, +QMRMECDocument::kCivilians}) {
+        SCOPED_TRACE(side);
+        std::vector<int> entries, listed;
+        BuildSideTroopList(*doc, side, bySlotTurnedRound.column, bySlotTurnedRound.descending, entries);
+        for (int entry : entries)
+            if (ResolveTroopListPair(*doc, entry)) listed.push_back(TroopListEntrySlot(entry));
+        ASSERT_GE(listed.size(), 3u);
+        std::vector<int> forward, back;
+        prompts.Push([&](const swCPromptRequest& request) {
+            auto* dialog = static_cast<QMRCTroopDetailDialog*>(swCWindow::FromHandle(request.dialog));
+            if (!dialog) return 0;
+            forward.push_back(dialog->Troop());
+            for (int guard = 0; dialog->NextTroop() >= 0 && guard < 10; ++guard) {
+                Press(request.dialog, QMRCTroopDetailDialog::kNext);
+                forward.push_back(dialog->Troop());
+            }
+            back.push_back(dialog->Troop());
+            for (int guard = 0; dialog->PreviousTroop() >= 0 && guard < 10; ++guard) {
+                Press(request.dialog, QMRCTroopDetailDialog::kPrevious);
+                back.insert(back.begin(), dialog->Troop());
+            }
+            return 0;
+        });
+        RunEditorTroopDetail(nullptr, *doc, side, listed.front(), bySlotTurnedRound);
+        EXPECT_EQ(listed, forward);
+        EXPECT_EQ(listed, back);
+        EXPECT_EQ(0u, prompts.Pending());
+    }
 }
 
 TEST_F(EditorTroopDetails, TheArmChangeIsWrittenIntoTheDocumentWithoutAnUndoStep) {

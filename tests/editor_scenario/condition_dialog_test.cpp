@@ -6,6 +6,7 @@
 #include "dialog_helpers.h"
 #include "editor/scenario_dialogs/QMRMECConditionSettingsDialog.h"
 #include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
+#include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "editor_document/document_fixture.h"
 
 namespace {
@@ -83,6 +84,40 @@ TEST_F(ConditionDialogTest, TheCommentAndOkKeepTheLastStrokesUndo) {
     EXPECT_STREQ(doc->mapHeader.mapName, "北の海戦");
     EXPECT_EQ(doc->changesSaved, 0);
     EXPECT_TRUE(doc->CanUndo());
+}
+
+// A rule changed in the rule dialog moves no troop and keeps the last stroke undoable; only
+// a change of stacking, which re-seats or erases troops without undo images, empties the lists.
+TEST_F(ConditionDialogTest, ARuleChangeKeepsTheLastStrokesUndoUnlessStackingChanges) {
+    using Rules = QMRCRuleSettingDialog;
+    const struct {
+        RuleSwitchId rule;
+        int value;
+        bool undoable;
+    } cases[] = {{RuleSwitchId::DayNight, 0, true}, {RuleSwitchId::Stacking, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        doc->rules.Set(RuleSwitchId::Stacking, 1);
+        doc->rules.Set(RuleSwitchId::DayNight, 1);
+        doc->BeginUndoGroup();
+        doc->PushUndoCell(0, 0);  // the last stroke
+        const int result = Run([&](HWND d) {
+            prompts.Push([&](const swCPromptRequest& r) {
+                EXPECT_EQ(r.templateId, Rules::kTemplate);
+                SendDlgItemMessageA(r.dialog, Rules::RadioId(c.rule, c.value), BM_SETCHECK, BST_CHECKED, 0);
+                SendDlgItemMessageA(r.dialog, Rules::RadioId(c.rule, 1 - c.value), BM_SETCHECK, BST_UNCHECKED, 0);
+                Click(r.dialog, Rules::OkButton);
+                return ResultOf(r.dialog);
+            });
+            Click(d, D::RulesButton);
+            EXPECT_EQ(doc->RuleOn(c.rule), c.value == 1);
+            EXPECT_EQ(doc->CanUndo(), c.undoable);
+            Click(d, D::OkButton);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(doc->CanUndo(), c.undoable);
+        EXPECT_EQ(doc->changesSaved, 0);
+    }
 }
 
 TEST_F(ConditionDialogTest, OkStoresTheFormAndCancelPutsThePlayersBack) {

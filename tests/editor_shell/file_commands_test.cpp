@@ -201,6 +201,41 @@ TEST_F(FileCommandTest, AFileThatFailsToLoadLeavesTheDocumentAndItsName) {
     EXPECT_EQ(1, doc->changesSaved);
 }
 
+// Every caution of a refused open stands over the frame, which waits for the answer: a file
+// of another kind, a troop of a weapon this product lacks.
+TEST_F(FileCommandTest, ARefusedFilesCautionBelongsToTheFrame) {
+    folder.WriteFile("junk.v2s", "not a map at all");
+    TroopRecord stranger = {};
+    stranger.SetState(TroopRecord::kOnMap);
+    stranger.weaponId = 9999;
+    stranger.column = stranger.row = 1;
+    doc->troopTables[0][0] = stranger;
+    doc->troopCounts[0] = 1;
+    const std::vector<uint8_t> image = doc->BuildFileImage(true, false);
+    folder.WriteFile("weapon.v2s", std::string(image.begin(), image.end()));
+    doc->NewMap();
+    theApp.mainWindow = main;
+    for (const char* name : {"junk.v2s", "weapon.v2s"}) {
+        SCOPED_TRACE(name);
+        const size_t before = prompts.Prompts().size();
+        prompts.Push([name](const swCPromptRequest& request) {
+            EXPECT_TRUE(SelectFile(request.dialog, name));
+            HWND list = GetDlgItem(request.dialog, QMRMECMapOpenDialog::FileList);
+            SendMessageA(request.dialog, WM_COMMAND, MAKEWPARAM(QMRMECMapOpenDialog::FileList, LBN_DBLCLK),
+                         reinterpret_cast<LPARAM>(list));
+            auto* dialog = static_cast<swCDialog*>(swCWindow::FromHandle(request.dialog));
+            return dialog ? dialog->result : 0;
+        });
+        prompts.Push(IDOK);  // the load's own caution
+        Command(IDM_ED_OPEN);
+        ASSERT_EQ(before + 2, prompts.Prompts().size());
+        EXPECT_EQ(swPromptMessageBox, prompts.Prompts()[before + 1].kind);
+        EXPECT_EQ(hwnd, prompts.Prompts()[before + 1].owner) << prompts.Prompts()[before + 1].text;
+    }
+    EXPECT_NE(std::string::npos, prompts.Prompts().back().text.find("本製品に含まれていない兵器データ"));
+    theApp.mainWindow = nullptr;
+}
+
 TEST_F(FileCommandTest, CancellingTheOpenDialogKeepsTheStartingFolder) {
     const std::string before = folder.Path();
     prompts.Push([](const swCPromptRequest& request) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <type_traits>
 
+#include "framework/swApplication.h"
 #include "framework/swCharBuffer.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "framework/swWindow.h"
 #include "support/prompt_answers.h"
 
 namespace {
@@ -99,4 +102,25 @@ TEST(Error, AFailureReachesItsCatcherByReferenceAndKeepsItsClass) {
         EXPECT_EQ(Shown(error).text, "ファイルのオープンに失敗しました") << "shown as its class through the base";
     }
     EXPECT_TRUE(caught);
+}
+
+// A box that names no owner stands over the program's main window, which waits for the answer;
+// asked from another thread it has none: that thread's box cannot take a window the main
+// thread may be holding while it waits for the asker.
+TEST(Error, WithoutAnOwnerTheBoxBelongsToTheMainWindowOfItsOwnThread) {
+    auto* main = new swCWindow("HexfrontErrorMainWindow", nullptr, 0);  // deleted with its window
+    main->style = WS_POPUP;
+    main->width = main->height = 100;
+    ASSERT_TRUE(main->Create());
+    const HWND frame = main->hwnd;
+    RecordedPrompt alone = Shown(swCError(0, "注意"));
+    theApp.mainWindow = main;
+    RecordedPrompt here = Shown(swCError(0, "注意"));
+    RecordedPrompt elsewhere;
+    std::thread([&elsewhere] { elsewhere = Shown(swCError(0, "注意")); }).join();
+    theApp.mainWindow = nullptr;
+    main->Destroy();
+    EXPECT_EQ(alone.owner, nullptr) << "no main window yet";
+    EXPECT_EQ(here.owner, frame);
+    EXPECT_EQ(elsewhere.owner, nullptr) << "asked from another thread";
 }

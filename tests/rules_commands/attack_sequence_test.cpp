@@ -260,6 +260,37 @@ TEST_F(AttackSequence, BattlesOfComputerCountriesAreShownOnlyWithFightOfAll) {
     }
 }
 
+// A battle of a computer's move, an interception or a missile (battle by message) shown in
+// the simple panel runs it modally on the calling thread; the main window comes to the front
+// afterwards. The animation is handed to the main window itself.
+TEST_F(AttackSequence, AModalBattleDisplayByMessageLeavesTheMainWindowInFront) {
+    struct Case {
+        const char* name;
+        bool byMessage, animated, front;
+    } const cases[] = {
+        {"by message, the simple panel", true, false, true},
+        {"by message, the animation", true, true, false},
+        {"the user's own attack", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = MakeWorld();
+        w->game.mainWindowShown = true;
+        w->game.options[kOptionFightOnReal] = c.animated;
+        w->state.battleByMessage = c.byMessage;
+        const int a = w->Add(0, kTank, 2, 2);
+        const int t = w->Add(1, kTank, 3, 2);
+        w->PrepareAttack(0, a, 1, t);
+        w->game.shown.clear();
+        w->attack.ExecuteAttack();
+        const auto display = std::find_if(w->game.shown.begin(), w->game.shown.end(), [](const std::string& line) {
+            return line.rfind("battle display", 0) == 0;
+        });
+        ASSERT_NE(w->game.shown.end(), display);
+        EXPECT_EQ(c.front, display + 1 != w->game.shown.end() && *(display + 1) == "main window to front");
+    }
+}
+
 // The battle display names a side only when the viewing country sees its troop; the
 // attacker is no exception.
 TEST_F(AttackSequence, TheBattleDisplayShowsOnlyTheSidesTheViewerSees) {

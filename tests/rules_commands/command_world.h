@@ -185,6 +185,26 @@ public:
         for (int c = t->column + step; c != column + step; c += step) route.push_back(RouteStep{HexPos{c, row}, ++cost});
         return true;
     }
+    // A missile's flight along the same straight routes: as far as the move points go, back to
+    // the last hex whose slot of the missile's layer is free (the real stop search round the
+    // reach hex is the search answers' own).
+    int missileLayer = 1;
+    // A test may hand the flight to the real answers instead.
+    std::function<bool(int, int, int, int, int, std::vector<RouteStep>&)> missileFlight;
+    bool TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                            std::vector<RouteStep>& route) const override {
+        if (missileFlight) return missileFlight(code, index, column, row, movePoints, route);
+        std::vector<RouteStep> all;
+        if (!TraceRoute(code, index, column, row, movePoints, all)) return false;
+        size_t stop = 0;
+        for (size_t i = 0; i < all.size() && all[i].cost <= movePoints; ++i) {
+            const HexOccupancyRecord* hex = routeMap->planes.Occupancy(all[i].hex.column, all[i].hex.row);
+            const int slot = StoredStackSlot(missileLayer, GetRuleOption(RuleSwitchId::Stacking) != 0);
+            if (hex && hex->slotSide[slot] == 0) stop = i + 1;
+        }
+        route.insert(route.end(), all.begin(), all.begin() + stop);
+        return stop > 0;
+    }
     void EndActionAndWait() override { Note("end action"); }
     std::vector<std::tuple<int, int, int>> enemies;  // (code, index, distance) the enemy search finds
     void ListEnemyTroops(int, int, int, int radius, std::vector<HexPos>& hexes, std::vector<int>& codes,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "command_world.h"
+#include "game/rules/commands/QMRCCommandSearchAnswers.h"
+#include "open_map_services.h"
 
 namespace {
 
@@ -100,6 +102,33 @@ TEST_F(Missiles, AFlightShowsOnlyTheStepsTheViewerSees) {
             if (line.rfind("animate", 0) == 0) animated += line.substr(0, line.find("sound"));
         EXPECT_EQ(c.animated, animated) << c.name;
     }
+}
+
+// A flight step stops on a free hex round the farthest hex the move points reach toward the
+// target: with that hex and the one before it taken in the missile's layer, the missile stops
+// beside them, the cheapest of the nearest ring, rather than finding no free hex on its route.
+TEST_F(Missiles, AFlightStopsOnAFreeHexRoundTheFarthestHexItReaches) {
+    OpenMapServices services;
+    QMRCRulesContext context{w->map, w->game, services};
+    QMRCCommandSearchAnswers answers{context, w->interception};
+    w->game.missileFlight = [&answers](int code, int index, int column, int row, int points,
+                                       std::vector<QMRCCommandHost::RouteStep>& route) {
+        return answers.TraceMissileFlight(code, index, column, row, points, route);
+    };
+    w->game.rules.Set(RuleSwitchId::MissilePhase, 1);
+    Base(1, 1, 0);
+    w->Add(1, kTank, 6, 1);
+    const int m = w->missiles.LaunchMissileFromBuilding(6, 1);
+    ASSERT_GE(m, 0);
+    for (int column : {2, 3}) w->Add(0, kEcmPlane, column, 1);  // the missile's layer, on its way
+
+    w->missiles.FlyMissile(0, m);  // 2 points: (3, 1) is the farthest it reaches
+
+    const TroopRecord& missile = w->T(100, m);
+    ASSERT_TRUE(missile.IsOnMap());
+    // Of (3, 0) and (3, 2), both 2 points away, the later in the ring's order comes first.
+    EXPECT_EQ((HexPos{3, 2}), (HexPos{missile.column, missile.row}));
+    EXPECT_TRUE(w->occupancy.SlotHoldsTroop(3, 2, 1, 100, m));
 }
 
 TEST_F(Missiles, AMissileWithoutAWayVanishesWhenItsFuelRunsOut) {

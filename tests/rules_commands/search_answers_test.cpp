@@ -35,9 +35,9 @@ TEST_F(SearchAnswers, InterceptorsAreFoundNearestFirstAndOnlyOnce) {
     EXPECT_EQ(std::vector<uint32_t>{PackedTroopList::Pack(1, near2)}, found);
 }
 
-// Land types that count as open water for a torpedo.
+// Land types a torpedo's movement type enters.
 const int kOpenSea = 29;
-const int kHarbour = 12;  // ships enter it, torpedoes do not run through it
+const int kHarbour = 12;  // not open water, but the torpedo's movement type enters it
 
 class TorpedoPaths : public SearchAnswers {
 protected:
@@ -59,13 +59,17 @@ TEST_F(TorpedoPaths, TorpedoesNeedWater) {
     EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);
 }
 
-TEST_F(TorpedoPaths, OnlyOpenWaterCarriesATorpedoNotEveryHexAShipEnters) {
+// The torpedo runs where the land costs of its movement type let it, open water or not, and
+// only as far as its range.
+TEST_F(TorpedoPaths, ATorpedoRunsWhereverItsMovementTypeGoes) {
     for (int r = 0; r < 10; ++r) w->Cell(3, r).landType = kHarbour;
     EXPECT_EQ(2, answers.GetTorpedoPathCost(0, 0, 0, 4, 2, 4, 5));
-    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);  // a ship could go this way
-    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 3, 4, 5), 0);  // nor end in the harbour
-    // Plain land that the fixture lets every movement type cross carries no torpedo either.
-    for (int r = 0; r < 10; ++r) w->Cell(3, r).landType = kPlain;
+    EXPECT_EQ(3, answers.GetTorpedoPathCost(0, 0, 0, 4, 3, 4, 5));  // into the harbour
+    EXPECT_EQ(5, answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5));  // and through it
+    EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 6, 4, 5), 0);  // beyond the range
+    // A land type the movement type cannot enter stops it, whatever its number.
+    LandTraits wall;
+    w->game.lands[kHarbour] = wall;
     EXPECT_LT(answers.GetTorpedoPathCost(0, 0, 0, 4, 5, 4, 5), 0);
 }
 

@@ -56,7 +56,9 @@ TEST(CapitalDistance, KeptCostsFollowTheTerrainBordersAndHeadquarters) {
         {"territories meeting where a border is closed", [](RulesWorld& w, int) { CloseColumnThree(w); },
          [](RulesWorld& w, int) { MeetAlongColumnThree(w); }, true},
         {"headquarters moved", none, [](RulesWorld& w, int) { w.AddBuilding(kHq, 0, 10, 4); }, true},
-        {"headquarters lost", none, [](RulesWorld& w, int hq) { w.Building(hq).owner = 2; }, true},
+        // The country record keeps its HQ hex until the country's next turn opens: the costs
+        // run from there meanwhile.
+        {"headquarters lost", none, [](RulesWorld& w, int hq) { w.Building(hq).owner = 2; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -72,6 +74,36 @@ TEST(CapitalDistance, KeptCostsFollowTheTerrainBordersAndHeadquarters) {
         const std::vector<int> anew = AllCosts(world);
         EXPECT_EQ(anew, kept);
         EXPECT_EQ(c.changesCosts, anew != before);
+    }
+}
+
+// The costs run from the HQ hex the country record keeps, whatever stands on it: a lost
+// headquarters building, a headquarters troop's hex or open ground.
+TEST(CapitalDistance, CostsRunFromTheKeptHqHexWhateverStandsThere) {
+    const std::vector<std::string> land = {"....ffff....", "....ffff....", "....ffff....", "....ffff....",
+                                           "....ffff....", "....ffff...."};
+    RulesWorld reference(land);
+    reference.AddBuilding(kHq, 0, 1, 2);
+    const std::vector<int> fromHq = AllCosts(reference);
+    ASSERT_EQ(0, fromHq[1 + 2 * 12]);
+    using Setup = std::function<void(RulesWorld&)>;
+    const std::pair<const char*, Setup> cases[] = {
+        {"open ground", [](RulesWorld& w) { w.SetStoredHq(0, 1, 2); }},
+        {"a headquarters an enemy took",
+         [](RulesWorld& w) {
+             const int hq = w.AddBuilding(kHq, 0, 1, 2);
+             w.Building(hq).owner = 2;
+         }},
+        {"a city", [](RulesWorld& w) {
+             w.AddBuilding(kCity, 0, 1, 2);
+             w.SetStoredHq(0, 1, 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        RulesWorld world(land);
+        c.second(world);
+        EXPECT_EQ(fromHq, AllCosts(world));
     }
 }
 

@@ -285,6 +285,11 @@ int RulesWorld::AddBuilding(int landType, int owner, int column, int row) {
     return index;
 }
 
+void RulesWorld::SetStoredHq(int country, int column, int row) {
+    services_->hqColumn[country] = column;
+    services_->hqRow[country] = row;
+}
+
 BuildingRecord& RulesWorld::Building(int index) { return map_.buildings[index]; }
 
 void RulesWorld::AddTempBridge(int column, int row, int shape, int durability) {

@@ -54,6 +54,8 @@ public:
     // Owner -1 = none; the hex takes the building's land type. A headquarters building
     // becomes its owner's stored headquarters hex.
     int AddBuilding(int landType, int owner, int column, int row);
+    // The HQ hex the country record keeps, set without a building (a headquarters troop's hex).
+    void SetStoredHq(int country, int column, int row);
     BuildingRecord& Building(int index);
     // A temporary bridge of the shape 0-8 (its open sides) and durability.
     void AddTempBridge(int column, int row, int shape, int durability);

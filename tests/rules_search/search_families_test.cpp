@@ -243,6 +243,39 @@ TEST(BestHexSearches, DestinationsComeFromTheNearestRingWhateverTheCost) {
     EXPECT_EQ(Hex(3, 2), Hex(dearest.resultColumn, dearest.resultRow));  // first of the 3s
 }
 
+// The auto-move's stop near its goal: of the destinations the troop's range marks, the one
+// cheapest to reach from the goal; a hex the goal's range does not reach has no such cost and
+// is no candidate.
+TEST(BestHexSearches, TheAutoMoveStepTakesOnlyHexesTheKeyRangeReaches) {
+    RulesWorld world(Plain(7, 7));
+    world.SetLand(1, 3, 29);  // next to the goal, but dear: beyond the goal range's budget
+    world.Land(29).moveCost[kInfantryMove] = 5;
+    const int rifles = world.AddTroop(0, kRifles, 3, 3);
+    world.AddTroop(0, kTank, 0, 3);  // the goal itself is taken: the troop cannot stop there
+    QMRCMoveRange marked(world.Game());
+    marked.InitForTroop(0, rifles);
+    marked.movePoints = 10;
+    marked.markTroops = 1;
+    marked.Compute();
+    marked.MarkDestinations(false);
+    QMRCMoveRange key(world.Game());
+    key.InitForTroop(0, rifles);
+    key.startColumn = 0;  // from the goal
+    key.startRow = 3;
+    key.movePoints = 2;
+    key.Compute();
+    ASSERT_TRUE(marked.IsMarked(1, 3));
+    ASSERT_FALSE(marked.IsMarked(0, 3));
+    ASSERT_EQ(-1, key.GetCost(1, 3));
+
+    QMRCAutoMoveStepSearch search(key, marked);
+    search.Run(0, 3, 3);
+    // Of the goal's neighbours one step from it, (1, 2) is the first of the two the troop
+    // reaches most cheaply.
+    EXPECT_EQ(Hex(1, 2), Hex(search.resultColumn, search.resultRow));
+    EXPECT_EQ(1, search.bestKeyCost);
+}
+
 TEST(BestHexSearches, LandOutsideZonesComesFromTheNearestRingAndEndsTheScanThere) {
     RulesWorld world(Plain(7, 7));
     world.SetLand(1, 3, 29);  // ring 2, dear

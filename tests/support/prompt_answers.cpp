@@ -28,7 +28,7 @@ int PromptAnswers::Answer(const swCPromptRequest& request) {
     if (!self) return IDCANCEL;
     self->prompts_.push_back({request.kind, request.text ? request.text : "",
                               request.caption ? request.caption : "", request.caption != nullptr,
-                              request.style, request.templateId});
+                              request.style, request.templateId, request.owner});
     if (self->answers_.empty()) {
         ADD_FAILURE() << "unexpected prompt: " << (request.text ? request.text : "(dialog)");
         return IDCANCEL;

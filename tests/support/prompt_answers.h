@@ -14,6 +14,7 @@ struct RecordedPrompt {
     bool hasCaption;
     unsigned int style;
     int templateId;
+    HWND owner;  // the window the box or dialog belongs to (null: none)
 };
 
 // While one exists, every prompt is recorded and answered from the queue; a prompt with

@@ -349,8 +349,11 @@ int DistanceFromCapital(const QMRCRulesContext& game, int country, int moveType,
     QMRCRulesContext::CapitalDistances& kept = game.capitalDistances[std::make_pair(country, moveType)];
     if (!kept.checked) {
         kept.checked = true;
+        // From the HQ hex the country record keeps, whatever stands there now: a capital lost
+        // or a headquarters troop's hex is measured from until the turn opening finds another.
         int hqColumn = -1, hqRow = -1;
-        if (!GetHqHex(game, country, hqColumn, hqRow)) hqColumn = hqRow = -1;
+        if (!game.extras.GetStoredHqHex(country, hqColumn, hqRow) || !IsOnMap(game, hqColumn, hqRow))
+            hqColumn = hqRow = -1;
         std::vector<uint64_t> ground;
         ReadCapitalGround(game, ground);
         const bool same = !kept.costs.empty() && kept.width == MapWidth(game) && kept.hqColumn == hqColumn &&

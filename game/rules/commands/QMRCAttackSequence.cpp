@@ -437,7 +437,11 @@ void QMRCAttackSequence::ShowBattle() {
         out.firstStrike = n == 0 && firstStrike_;
         out.night = night;
     }
-    values_.Host().Windows().ShowBattle(sides[0], sides[1], state_.battleByMessage != 0);
+    QMRCCommandHost& host = values_.Host();
+    host.Windows().ShowBattle(sides[0], sides[1], state_.battleByMessage != 0);
+    // Without the animation the simple panel ran modally on this thread: a battle shown for a
+    // computer's move, an interception or a missile leaves the main window in front after it.
+    if (state_.battleByMessage && !host.GetOption(kOptionFightOnReal)) host.Windows().BringMainWindowToFront();
 }
 
 // Write-back ----------------------------------------------------------------------------------

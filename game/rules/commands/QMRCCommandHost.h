@@ -129,6 +129,16 @@ public:
         (void)code, (void)index, (void)column, (void)row, (void)movePoints, (void)route;
         return false;
     }
+    // A missile's flight step toward a hex: with a range built at its hex for its movement type
+    // and altitude with its fuel, the reach hex is the farthest hex of the route to the target
+    // within the move points; the stop is the first free hex found round it within the move
+    // points (QMRCFreeHexInRangeSearch). The route to the stop, each step with its cumulative
+    // cost; false when there is none.
+    virtual bool TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                                    std::vector<RouteStep>& route) const {
+        (void)code, (void)index, (void)column, (void)row, (void)movePoints, (void)route;
+        return false;
+    }
     // Ends a missile's action and waits for the displays (the game thread's after-command step).
     virtual void EndActionAndWait() {}
     // The displays after an action of the computer player or a missile; on the game thread

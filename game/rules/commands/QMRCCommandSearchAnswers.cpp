@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rules/movement/QMRCMoveRange.h"
+#include "game/rules/search/QMRCHexListSearches.h"
 #include "game/rules/search/QMRCTroopSearches.h"
 
 namespace {
@@ -65,15 +66,44 @@ bool QMRCCommandSearchAnswers::TraceRoute(int code, int index, int column, int r
     return true;
 }
 
+bool QMRCCommandSearchAnswers::TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                                                  std::vector<QMRCCommandHost::RouteStep>& route) const {
+    const TroopRecord* missile = game_.map.troops.GetTroop(code, index);
+    TroopWeapon weapon;
+    if (!missile || !game_.services.GetTroopWeapon(missile->weaponId, weapon)) return false;
+    QMRCMoveRange range(game_);
+    range.InitAtHex(code >= kMissileCodeBase ? code - kMissileCodeBase : code, missile->column, missile->row,
+                    weapon.moveType, weapon.altitude);
+    range.movePoints = missile->fuel;
+    range.Compute();
+    // The reach: as far along the route to the target as the move points go.
+    std::vector<HexPos> toTarget;
+    if (!range.TraceRoute(column, row, toTarget)) return false;
+    HexPos reach{-1, -1};
+    for (const HexPos& h : toTarget) {
+        if (range.GetCost(h.column, h.row) > movePoints) break;
+        reach = h;
+    }
+    if (reach.column < 0) return false;
+    // The stop: a free hex of the missile's layer round the reach, the nearest ring first and
+    // the cheapest of it.
+    QMRCFreeHexInRangeSearch free(game_, range, movePoints);
+    free.Run(reach.column, reach.row, movePoints);
+    if (free.GetHitCount() == 0) return false;
+    const HexSearchHit& stop = free.GetHit(0);
+    std::vector<HexPos> hexes;
+    if (!range.TraceRoute(stop.column, stop.row, hexes)) return false;
+    for (const HexPos& h : hexes) route.push_back(QMRCCommandHost::RouteStep{h, range.GetCost(h.column, h.row)});
+    return true;
+}
+
 int QMRCCommandSearchAnswers::GetTorpedoPathCost(int code, int, int fromColumn, int fromRow, int toColumn,
                                                  int toRow, int range) const {
-    // Over open water only: a ship's movement type also crosses harbours and other land
-    // types that a torpedo cannot run through.
+    // A range for the attacker from the firing hex, as far as the torpedo runs: wherever the
+    // torpedo's movement type goes on the sea surface.
     QMRCMoveRange water(game_);
     water.InitAtHex(CountryOfCode(code), fromColumn, fromRow, kMoveTypeShip, kSurfaceLayer);
-    water.waterMode = 1;
     water.movePoints = range;
-    water.safePass = 1;
     water.Compute();
     return water.GetCost(toColumn, toRow);
 }

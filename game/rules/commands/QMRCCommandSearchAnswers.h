@@ -19,6 +19,8 @@ public:
                          std::vector<int>& codes, std::vector<int>& indexes) const;
     bool TraceRoute(int code, int index, int column, int row, int movePoints,
                     std::vector<QMRCCommandHost::RouteStep>& route) const;
+    bool TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                            std::vector<QMRCCommandHost::RouteStep>& route) const;
     int GetTorpedoPathCost(int code, int index, int fromColumn, int fromRow, int toColumn, int toRow,
                            int range) const;
 

@@ -164,15 +164,13 @@ bool QMRCMissiles::MoveMissile(int column, int row) {
     if (start == target) return true;
     const int mode = missile->weaponMode < kWeaponModes ? missile->weaponMode : 0;
     const int points = std::min<int>(weapon.modes[mode].move, missile->fuel);
+    // The route to the stop hex: a free hex round the farthest hex the move points reach toward
+    // the target.
     std::vector<QMRCCommandHost::RouteStep> route;
     QMRCCommandHost& host = values_.Host();
-    if (!host.TraceRoute(code, index, column, row, missile->fuel, route)) route.clear();
-    // The stop: the farthest route hex within the move points whose slot is free (or the target).
+    if (!host.TraceMissileFlight(code, index, column, row, points, route)) route.clear();
     int stop = -1;
-    for (size_t i = 0; i < route.size() && route[i].cost <= points; ++i) {
-        const HexPos& h = route[i].hex;
-        if (h == target || !values_.Occupancy().HasHexTroop(h.column, h.row, weapon.altitude)) stop = static_cast<int>(i);
-    }
+    for (size_t i = 0; i < route.size() && route[i].cost <= points; ++i) stop = static_cast<int>(i);
     bool stopped = false;
     HexPos lastFree = start;
     int spent = 0;

@@ -192,6 +192,11 @@ bool QMRCGameStateCommandHost::TraceRoute(int code, int index, int column, int r
     return answers_ && answers_->TraceRoute(code, index, column, row, movePoints, route);
 }
 
+bool QMRCGameStateCommandHost::TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                                                  std::vector<RouteStep>& route) const {
+    return answers_ && answers_->TraceMissileFlight(code, index, column, row, movePoints, route);
+}
+
 void QMRCGameStateCommandHost::EndActionAndWait() {
     if (commands_ && commands_->changeFlags) CheckVictory(1);
     if (selection_) selection_->ClearHexMarks(kMarksAfterMissile);

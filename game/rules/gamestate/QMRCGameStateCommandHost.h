@@ -66,6 +66,8 @@ public:
     bool BuildWaypointRoute(std::vector<HexPos>& route, int column, int row) const override;
     bool TraceRoute(int code, int index, int column, int row, int movePoints,
                     std::vector<RouteStep>& route) const override;
+    bool TraceMissileFlight(int code, int index, int column, int row, int movePoints,
+                            std::vector<RouteStep>& route) const override;
     void EndActionAndWait() override;
     const std::atomic<bool>* GameThreadStop() const override;
     // Waits for the map view only on the game thread: the window thread draws it.

@@ -28,7 +28,9 @@ void QMRCAutoMoveStepSearch::Visit(int column, int row) {
         return;
     }
     if (!markedRange_.IsMarked(column, row)) return;
+    // A hex the key range does not reach has no key cost at all: it is no candidate.
     const int g = keyRange_.GetCost(column, row);
+    if (g < 0) return;
     const int m = markedRange_.GetCost(column, row);
     if (g < bestKeyCost || (g == bestKeyCost && m < bestMarkedCost)) {
         bestKeyCost = g;
