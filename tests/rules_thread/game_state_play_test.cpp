@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "game/rules/victory/QMRCGameStateVictoryHost.h"
+#include "gamedata/QMRCGameLoader.h"
+#include "support/temp_folder.h"
 #include "playable_game_fixture.h"
 
 namespace {
@@ -327,6 +331,64 @@ TEST_F(GameStatePlay, TroopsStillToArriveCountForTheDestructionGoal) {
     state->StartGame();
     EXPECT_EQ(1, state->conditionTroopCount[1]);
     EXPECT_EQ(1, state->CountConditionTroops(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A campaign's next map starts as a map the user picks does: every troop of the countries at
+// full strength with its weapon's mode, and its live members kept as its complement, so that
+// what it lacks later is counted against the new map's start. The campaign here is the bundled
+// one with a troop of its second map left short of strength by its author.
+TEST_F(GameStatePlay, ACampaignsNextMapStartsWithItsTroopsRefilled) {
+    TempFolder folder;
+    std::ifstream bundled(GameFolder() + "map\\three_bridges.v2c", std::ios::binary);
+    std::string campaign((std::istreambuf_iterator<char>(bundled)), std::istreambuf_iterator<char>());
+    ASSERT_GT(campaign.size(), 20u + 3 * 12u);
+    auto word = [](const std::string& bytes, size_t at) {
+        int32_t value;
+        std::memcpy(&value, bytes.data() + at, 4);
+        return static_cast<size_t>(value);
+    };
+    const size_t map1 = word(campaign, 20 + 2 * 12);  // entry 2: the second embedded map
+    ASSERT_LT(map1 + 20 + 7 * 12, campaign.size());
+    const size_t troops0 = map1 + word(campaign, map1 + 20 + 6 * 12);  // its section 6: side 0's troops
+    ASSERT_GT(word(campaign, map1 + 20 + 6 * 12 + 8), 0u) << "side 0 has troops there";
+    TroopRecord damaged;
+    std::memcpy(&damaged, campaign.data() + troops0, sizeof damaged);
+    const WeaponRecord* weapon = state->FindWeapon(damaged.weaponId);
+    ASSERT_NE(nullptr, weapon);
+    ASSERT_GT(weapon->memberStrength, 1);
+    ASSERT_NE(0, damaged.members[0]);
+    damaged.members[0] = 1;
+    std::memcpy(&campaign[troops0], &damaged, sizeof damaged);
+    folder.WriteFile("damaged.v2c", campaign);
+
+    MakeStarter();
+    bool started = false;
+    starter->Host().startLoadedMap = [&started] { started = true; };  // no thread for this test
+    QMRCGameLoader loader(*state, state->loadedGame);
+    ASSERT_TRUE(loader.OpenCampaign(folder.Path("damaged.v2c").c_str()));
+    ASSERT_TRUE(starter->Host().LoadNextCampaignMap(1));
+    EXPECT_TRUE(started);
+    int troops = 0;
+    for (int side = 0; side < CountryCount; ++side)
+        for (int i = 0; i < state->mapContents.troops.GetUsedCount(side); ++i) {
+            const TroopRecord& t = *state->GetTroop(side, i);
+            if (t.IsEmpty()) continue;
+            const WeaponRecord* w = state->FindWeapon(t.weaponId);
+            ASSERT_NE(nullptr, w);
+            SCOPED_TRACE(std::to_string(side) + "." + std::to_string(i));
+            ++troops;
+            EXPECT_EQ(t.CountMembers(), t.memberComplement);
+            for (int m = 0; m < TroopRecord::kMaxMembers; ++m) {
+                if (t.members[m]) {
+                    EXPECT_EQ(int{w->memberStrength}, int{t.members[m]}) << m;
+                }
+            }
+        }
+    EXPECT_GT(troops, 0);
 }
 
 }  // namespace

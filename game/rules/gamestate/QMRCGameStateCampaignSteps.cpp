@@ -36,6 +36,9 @@ bool QMRCGameStateThreadHost::LoadNextCampaignMap(int index) {
     turn_.turn = 0;
     turn_.phase = PhaseStart;
     turn_.currentCountry = NoCurrentCountry;
+    // The map starts as one the user picks: its troops at full strength, their complement
+    // counted from there. The troops carried over are placed later and keep their losses.
+    Context().troopRules.RefillAllTroops();
     if (startLoadedMap) startLoadedMap();
     TakeCampaignState();
     return true;
