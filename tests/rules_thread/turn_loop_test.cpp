@@ -155,6 +155,28 @@ TEST_F(GameFixture, CivilianSideActsAfterTheCountriesAndAnInterruptEndsTheThread
     EXPECT_EQ(1, interrupted.turn.turn);
 }
 
+// The computer player's maps are brought up to date for the current country at the start of
+// its action and production phases whoever plays it, also when it has dropped out of the game
+// in its own turn's opening phases (its phases are then skipped).
+TEST_F(GameFixture, TheStrategicMapFollowsTheCurrentCountryEvenWhenItHasDroppedOut) {
+    struct MapHost : FakeThreadHost {
+        void UpdateStrategicMap(int side) override { Note("map " + std::to_string(side)); }
+        void FillTroops(int c) override {
+            FakeThreadHost::FillTroops(c);
+            if (c == 1) countries[1].inGame = 2;  // its last troop lost in its own fill phase
+        }
+    } mapHost;
+    mapHost.AddCountry(0, PlayerUser);
+    mapHost.AddCountry(1, PlayerComputer);
+    mapHost.AddCountry(2, PlayerComputer);
+    mapHost.turn.turnLimit = 1;
+    mapHost.rules.Set(RuleSwitchId::Production, 1);
+    ThreadRun run(mapHost, responder, windows);
+    ASSERT_TRUE(run.RunToEnd());
+    EXPECT_EQ((Lines{"map 0", "map 0", "map 1", "map 1", "map 2", "computer 2", "map 2", "planner 2"}),
+              Filtered(mapHost, {"map", "computer", "planner"}));
+}
+
 TEST_F(GameFixture, DecidedGameEndsAfterTheActionPhase) {
     struct DecidingHost : FakeThreadHost {
         int RunComputerTurn(int side, const std::atomic<bool>* stop) override {

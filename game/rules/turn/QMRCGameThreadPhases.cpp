@@ -97,8 +97,10 @@ void QMRCGameThread::RunActionPhase() {
     const std::function<void()> turnDisplays = [this] { RefreshWindows(RefreshTurnDisplays); };
     int country = turn_.currentCountry;
     bool advance = true;
+    // The computer player's maps follow the current country whoever plays it, and whether or
+    // not it is still in the game.
+    host_.UpdateStrategicMap(country);
     if (IsActive(country)) {
-        host_.UpdateStrategicMap(country);
         if (IsUserCountry(country) && !turn_.delegated) {
             AnnouncePhase(PhaseAction);
             if (WaitForUser(host_.PhaseEndWait(), host_.WaitingFlag(), stopRequested, turnDisplays)) {
@@ -128,8 +130,9 @@ void QMRCGameThread::RunActionPhase() {
 void QMRCGameThread::RunProductionPhase() {
     const std::function<void()> turnDisplays = [this] { RefreshWindows(RefreshTurnDisplays); };
     int country = turn_.currentCountry;
-    if (host_.Board().GetRuleOption(RuleSwitchId::Production) && IsActive(country)) {
-        host_.UpdateStrategicMap(country);
+    const bool production = host_.Board().GetRuleOption(RuleSwitchId::Production) != 0;
+    if (production) host_.UpdateStrategicMap(country);  // whether or not the country is still in the game
+    if (production && IsActive(country)) {
         CountryRecord& record = host_.WritableCountry(country);
         if (host_.Board().GetRuleOption(RuleSwitchId::ProductionLimit) && record.producedThisTurn >= record.productionLimit) {
             RefreshWindows(RefreshSelectionDisplays);
