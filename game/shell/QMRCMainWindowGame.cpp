@@ -196,6 +196,9 @@ void QMRCMainWindow::ResetDisplays(bool withMusic) {
         state_.SortProducibleWeaponList(state_.producibleSortKey, false);
     }
     infoLists_.CloseAll();  // the troop list and history windows, their settings kept
+    // A deployment the stopped game waited for goes with it: its buttons would place that
+    // game's carried-over troops on the next one.
+    infoLists_.CloseDeployment();
     detailWindows_.CloseAll();  // country information; the weapon detail and terrain windows stay
     CloseRuleInfo(true);  // reopened with the next game when it was open
     CloseWinInfo(true);

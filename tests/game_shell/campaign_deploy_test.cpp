@@ -84,6 +84,18 @@ TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowAtTheClientCorner) {
     EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
 }
 
+// The deployment belongs to the game waiting for it: a game stopped meanwhile takes its window
+// along, and no button of it reaches the next game.
+TEST_F(CampaignDeployTest, AGameStoppedDuringTheDeploymentTakesTheWindowAlong) {
+    OpenMainWindow();
+    LoadFollowUpMap();
+    ASSERT_TRUE(main->StartLoadedGame(TurnState::kKindCampaign));
+    ASSERT_TRUE(PumpUntil([&] { return DeployHwnd() != nullptr; })) << "the game thread asks for the deployment";
+    main->StopGameForGood();
+    main->ResetDisplays(true);
+    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
+}
+
 TEST_F(CampaignDeployTest, ATroopPlacedByHandOnTheMapIsCountedAndTheThreadGoesOnWhenStarted) {
     using W = QMRCCampaignTroopDeployWindow;
     OpenMainWindow();
