@@ -337,6 +337,7 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
         {"beams cut down a missile salvo", side(0, 82, 10, 10, 6), side(31, 81, 10, 4, 0, 1), false, -1},
         {"beams on a single large figure", side(0, 82, 10, 10, 3), side(8, 1, 10, 7, 0, 4), false, -1},
         {"a salvo meets the beams of the defender", side(31, 81, 10, 7, 0, 1), side(0, 82, 10, 10, 3), false, -1},
+        {"a flash weapon's ships answered by guns", side(10, 33, 10, 6, 5, 4), side(0, 1, 8, 3, 4), true, -1},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
