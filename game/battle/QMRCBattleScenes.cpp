@@ -498,9 +498,10 @@ void DrawFixedFigure(Scene& sc) {
         ax[i] = 2 * st.jitterB[i] + 72;
         ay[i] = 168;
     }
-    sc.Incoming(0, 0, 0, 0, true, 0, ax, ay);
-    for (int i = 0; i < BattleSideState::kPlaces; ++i)
-        if (st.hitFrame[i] >= 0) WideBurst(sc, sc.f - st.hitFrame[i], 2 * st.jitterB[i], 134);
+    // Unlike a ship, the figure keeps one hit frame, whichever place fired: the last strike
+    // while it stood, so that it fades from the one that brought it down.
+    sc.Incoming(0, 0, 0, 0, false, 0, ax, ay);
+    if (st.hitFrame[0] >= 0) WideBurst(sc, sc.f - st.hitFrame[0], 2 * st.jitterB[0], 134);
 }
 
 // ---- Missile salvo ------------------------------------------------------------------------------

@@ -453,6 +453,33 @@ TEST(BattleEffects, ABombFallsFromItsTopAt13tMinus22) {
     }
 }
 
+// A fixed figure that falls fades from the strike that brought it down, whichever of the
+// shooting places fired it.
+TEST(BattleScenes, AFixedFigureFadesFromTheStrikeThatBringsItDown) {
+    const ClashreelImage figure = Picture(360, 160, false, 0x7C00);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Drawn d(Battle(With(1, 0, 1, 10, 10, 6), With(2, 30, 1, 10, 0, 0), false).Plan(seed));
+        d.context.images[0] = &figure;
+        d.slots[1].figure = 0;
+        int fell = -1;
+        for (int f = 0; f < d.plan.totalFrames && fell < 0; ++f) {
+            for (int s = 0; s < 2; ++s)
+                if (d.plan.script[s][BattlePlan::SceneOf(f)] != SceneStatic) DrawSideScene(d.context, s, f);
+            if (d.plan.side[1].hitPoints[0] <= 0) fell = f;
+        }
+        ASSERT_GE(fell, 0) << "the figure falls";
+        for (int after = 1; after <= 15; ++after) {
+            std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+            DrawSideScene(d.context, 1, fell + after);
+            EXPECT_NE(0, d.panes[1].Screen(60 + 180, 62 + 80)) << after << " frames after its fall: fading";
+        }
+        std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+        DrawSideScene(d.context, 1, fell + 16);
+        EXPECT_EQ(0, d.panes[1].Screen(60 + 180, 62 + 80)) << "gone once faded";
+    }
+}
+
 TEST(BattleScenes, KindWithoutRendererKeepsThePicture) {
     const BattlePlan plan = Battle(With(1, 0, 1, 10, 10, 0), With(2, 34, 1, 10, 10, 0), false).Plan();
     Drawn d(plan);
