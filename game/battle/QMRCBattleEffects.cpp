@@ -185,7 +185,7 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
         return;
     }
     const int u = t - surfaceAt;
-    if (code == 75 && u >= 22) return;
+    if (code == 75 && u > 22) return;  // shown up to frame 44
     const ClashreelImage* sheet = code == 80 || code == 75 ? f.Weapon() : f.Extra(0);
     const int d = code == 75 ? u * 14 : Tenths(u, 143);
     // The heavier missile leaves the water as a square cell growing to its full size.

@@ -274,6 +274,24 @@ TEST(BattleEffects, ThreeMissileLaunchCloudFlaresWithEachMissile) {
     }
 }
 
+// The heavy missile's splash (code 75) shows from frame 22 to frame 44 and nothing after.
+TEST(BattleEffects, TheHeavyMissilesSplashLastsUntilFrame44) {
+    ClashreelImage splash = Picture(100, 376, false);
+    for (int y = 0; y < 376; ++y)
+        for (int x = 0; x < 100; ++x) splash.pixels[static_cast<size_t>(y) * 100 + x] = static_cast<uint16_t>(y / 47 + 1);
+    BattlePlan plan;
+    plan.side[1].armamentCode = 75;
+    const int kFrames[][2] = {{21, 0}, {22, 1}, {43, 8}, {44, 8}, {45, 0}};
+    for (const auto& frame : kFrames) {
+        SCOPED_TRACE("t = " + std::to_string(frame[0]));
+        Drawn d(plan);
+        d.context.images[0] = &splash;
+        d.slots[1].extra[1] = 0;
+        DrawFireEffect(d.context, frame[0], 1, 300, 150, 0, 0);
+        EXPECT_EQ(frame[1], d.panes[1].Screen(180 + 50, 195 + 20)) << "the splash's cell";
+    }
+}
+
 TEST(BattleEffects, MissileTrailsKeepToThePathAndFade) {
     const uint16_t smoke = 0x7C00;
     const ClashreelImage trail = Picture(800, 32, false, smoke);
