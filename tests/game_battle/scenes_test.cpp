@@ -454,7 +454,7 @@ TEST(BattleEffects, ABombFallsFromItsTopAt13tMinus22) {
         d.plan.side[0].armamentCode = code;
         d.context.images[1] = &sheet;
         d.slots[0].weapon = 1;
-        const int t = 4, tx = 250, ty = 200, x = tx - 90 + 4 * t, top = 13 * t - 22;
+        const int t = 4, tx = 250, ty = 200, x = tx - 30 - 4 * (ty - 13 * t) / 13, top = 13 * t - 22;
         std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
         DrawIncomingEffect(d.context, t, 1, tx, ty, 0, 0, 0);
         EXPECT_EQ(0x03E0, d.panes[1].Screen(x + 30, top)) << "the bomb's top row";
@@ -495,6 +495,30 @@ TEST(BattleScenes, AFixedFigureFadesFromTheStrikeThatBringsItDown) {
         std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
         DrawSideScene(d.context, 1, fell + 16);
         EXPECT_EQ(0, d.panes[1].Screen(60 + 180, 62 + 80)) << "gone once faded";
+    }
+}
+
+// A bomb drifts right 4 pixels a frame all the way down, so that whatever the target's height
+// it comes down 30 pixels left of the target (its left edge there, its middle on the target).
+TEST(BattleEffects, ABombComesDownOnItsTargetFromAnyHeight) {
+    const ClashreelImage sheet = Picture(240, 176, false, 0x03E0);
+    const int tx = 250;
+    for (int ty : {65, 104, 195, 260}) {
+        SCOPED_TRACE("target y " + std::to_string(ty));
+        Drawn d(Battle(With(1, 10, 11, 10, 10, 0), With(2, 0, 1, 10, 10, 0), false).Plan());
+        d.plan.side[0].armamentCode = 11;
+        d.context.images[1] = &sheet;
+        d.slots[0].weapon = 1;
+        const int arrival = ty / 13;  // its bottom reaches the target y + 22
+        for (int t : {arrival - 4, arrival}) {
+            SCOPED_TRACE("t = " + std::to_string(t));
+            std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+            DrawIncomingEffect(d.context, t, 1, tx, ty, 0, 0, 0);
+            const int left = tx - 30 - 4 * (arrival - t), top = 13 * t - 22;
+            EXPECT_EQ(0x03E0, d.panes[1].Screen(left, top + 20)) << "the bomb's left column";
+            EXPECT_EQ(0, d.panes[1].Screen(left - 1, top + 20)) << "left of the bomb";
+            EXPECT_EQ(0x03E0, d.panes[1].Screen(left + 59, top + 20)) << "the bomb's right column";
+        }
     }
 }
 
