@@ -185,7 +185,7 @@ void FireSurfacing(Fx& f, int t, int mx, int my, int place, int surfaceAt) {
         return;
     }
     const int u = t - surfaceAt;
-    if (code == 75 && u >= 22) return;
+    if (code == 75 && u > 22) return;  // shown up to frame 44
     const ClashreelImage* sheet = code == 80 || code == 75 ? f.Weapon() : f.Extra(0);
     const int d = code == 75 ? u * 14 : Tenths(u, 143);
     // The heavier missile leaves the water as a square cell growing to its full size.
@@ -433,7 +433,9 @@ bool DrawIncomingEffect(BattleDrawContext& context, int t, int struckSide, int t
         break;
     }
     case 11: case 12: {
-        const int x = tx - 30 - 60 + std::min(t * 4, 60), top = 13 * t - 22;
+        // Drifting 4 pixels a frame all the way, so that it comes down 30 pixels left of the
+        // target when its bottom reaches the target y + 22 (13 t = ty).
+        const int x = tx - 30 - 4 * (ty - 13 * t) / 13, top = 13 * t - 22;
         const bool front = top + 44 >= ty + 22;
         if (!(hits && top >= ty + 22)) BlitMaskedSprite(f.cv, weapon, x, top, 60, 44, sizeType == 0 ? 120 : 180, 132, false);
         impact = hits && front;

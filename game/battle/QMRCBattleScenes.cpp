@@ -252,17 +252,23 @@ int Sway(const BattleSideState& st, int place, int f) {
 
 enum class GroupStyle { Ground, Hovering, Vessels };
 
+// How far the flash weapon's pane is whitened at frame f (percent; 0 or less: not at all):
+// rising to full white at frame 74, then fading back until frame 131.
+int FlashWhitening(int f) {
+    if (f < 19) return 0;
+    if (f < 75) return (100 * f - 1800) / 57;
+    return (7500 - 100 * f) / 57 + 100;
+}
+
 void DrawGroup(Scene& sc, const GroupLayout& layout, GroupStyle style) {
     BattleSideState& st = sc.st;
     const bool ground = style == GroupStyle::Ground;
     sc.Background(ground, false);
     const int kind = st.drawingKind;
-    // Flash weapon: the attacker's figures pass out of sight while the pane whitens.
+    // Flash weapon: the attacker's figures pass out of sight while the pane whitens; from frame
+    // 75 they are gone, but shots answering them still arrive, strike and burst.
     const bool flash = style == GroupStyle::Vessels && sc.s == 0 && st.armamentCode == BattleCodes::kFlashWeapon;
-    if (flash && sc.f >= 75) {
-        WhitenPane(sc.cv, (7500 - 100 * sc.f) / 57 + 100);
-        return;
-    }
+    const bool figuresShown = !flash || sc.f < 75;
     const int flashShift = flash && sc.f >= 19 ? (100 * sc.f - 1800) / 57 : 0;
     int alternate = 0;
     if (style == GroupStyle::Vessels) {
@@ -292,7 +298,7 @@ void DrawGroup(Scene& sc, const GroupLayout& layout, GroupStyle style) {
         if (style == GroupStyle::Hovering) y += Sway(st, place, sc.f);
         const bool alive = st.hitPoints[place] > 0;
         const ClashreelImage* figure = sc.Figure();
-        if (alive) BlitMaskedSprite(sc.cv, figure, x, y, cell.w, cell.h, cell.x, cell.y);
+        if (alive && figuresShown) BlitMaskedSprite(sc.cv, figure, x, y, cell.w, cell.h, cell.x, cell.y);
         if (sc.Firing() && alive)
             DrawFireEffect(sc.c, sc.f - BattlePlan::kSceneFrames * sc.scene - st.jitterA[place] % 30, sc.s, x, y, type,
                            place);
@@ -307,7 +313,7 @@ void DrawGroup(Scene& sc, const GroupLayout& layout, GroupStyle style) {
                 dy = 4 * std::max(0, sc.f - hit - 8);
             }
             const int mode = hit + 16 - sc.f;
-            if (mode >= 1 && mode <= 16)
+            if (mode >= 1 && mode <= 16 && figuresShown)
                 BlitBlendedSprite(sc.cv, figure, x + dx, y + dy, cell.w, cell.h, cell.x, cell.y, mode);
         }
         const int bx = x + dx + layout.burst[type][0], by = y + dy + layout.burst[type][1];
@@ -315,7 +321,7 @@ void DrawGroup(Scene& sc, const GroupLayout& layout, GroupStyle style) {
         if (style == GroupStyle::Hovering) HitBurst(sc, sc.f - hit, bx, by, type / 2, kBurstSmall);
         if (style == GroupStyle::Vessels) HitBurst(sc, sc.f - hit, bx, by, type, kBurstLarge);
     }
-    if (flash && sc.f >= 19) WhitenPane(sc.cv, (100 * sc.f - 1800) / 57);
+    if (flash && sc.f >= 19) WhitenPane(sc.cv, FlashWhitening(sc.f));
 }
 
 // ---- One large figure ---------------------------------------------------------------------------
@@ -492,9 +498,10 @@ void DrawFixedFigure(Scene& sc) {
         ax[i] = 2 * st.jitterB[i] + 72;
         ay[i] = 168;
     }
-    sc.Incoming(0, 0, 0, 0, true, 0, ax, ay);
-    for (int i = 0; i < BattleSideState::kPlaces; ++i)
-        if (st.hitFrame[i] >= 0) WideBurst(sc, sc.f - st.hitFrame[i], 2 * st.jitterB[i], 134);
+    // Unlike a ship, the figure keeps one hit frame, whichever place fired: the last strike
+    // while it stood, so that it fades from the one that brought it down.
+    sc.Incoming(0, 0, 0, 0, false, 0, ax, ay);
+    if (st.hitFrame[0] >= 0) WideBurst(sc, sc.f - st.hitFrame[0], 2 * st.jitterB[0], 134);
 }
 
 // ---- Missile salvo ------------------------------------------------------------------------------

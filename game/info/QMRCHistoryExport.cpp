@@ -3,8 +3,22 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "game/rules/history/QMRCHistoryFormat.h"
+
+std::string HistoryExportFileName(const char* mapName, size_t size, int turn) {
+    std::string stem(mapName, strnlen(mapName, size));
+    for (size_t i = 0; i < stem.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(stem[i]);
+        if (IsDBCSLeadByteEx(932, c) && i + 1 < stem.size()) {
+            ++i;  // the trail byte of a double-byte character may be any byte
+            continue;
+        }
+        if (c < 32 || std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos) stem[i] = '_';
+    }
+    return stem + "_" + std::to_string(turn) + ".txt";
+}
 
 int HistoryViewerMask(int viewer) { return viewer >= 0 && viewer <= 7 ? 1 << viewer : 255; }
 

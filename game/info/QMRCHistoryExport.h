@@ -13,6 +13,10 @@ int HistoryViewerMask(int viewer);
 // An entry belongs to a listed country and its kind's group is switched on.
 bool IsHistoryRecordListed(const HistoryRecord& record, int viewerMask, int optionMask);
 
+// The file name the export proposes: "<map name>_<turn>.txt" ("_<turn>.txt" for a map
+// without a name), the characters a file name cannot hold replaced by '_'.
+std::string HistoryExportFileName(const char* mapName, size_t size, int turn);
+
 // The lines of every listed entry of the log (all turns), oldest first.
 void CollectHistoryExportLines(const QMRCHistoryLog& log, int viewer, int viewerMask, int optionMask,
                                const QMRCGameState& game, std::vector<std::string>& lines);

@@ -40,20 +40,6 @@ void SetFont(swCWindow* control, HFONT font) {
     if (control && control->hwnd && font) SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-// A file name from the map's name: characters a file name cannot hold become '_'.
-std::string SafeFileStem(const char* name, size_t size) {
-    std::string stem(name, strnlen(name, size));
-    for (size_t i = 0; i < stem.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(stem[i]);
-        if (IsDBCSLeadByteEx(932, c) && i + 1 < stem.size()) {
-            ++i;
-            continue;
-        }
-        if (c < 32 || std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos) stem[i] = '_';
-    }
-    return stem.empty() ? "history" : stem;
-}
-
 }  // namespace
 
 std::vector<std::string> HistoryTurnRanges(int currentTurn) {
@@ -205,8 +191,8 @@ void QMRCHistoryWindow::ExportText() {
     QMRCGameState& state = host_.State();
     char file[MAX_PATH] = {};
     const MapHeaderRecord& header = state.loadedGame.mapHeader;
-    std::snprintf(file, sizeof file, "%s_%d.txt", SafeFileStem(header.mapName, sizeof header.mapName).c_str(),
-                  host_.Board().GetTurn());
+    std::snprintf(file, sizeof file, "%s",
+                  HistoryExportFileName(header.mapName, sizeof header.mapName, host_.Board().GetTurn()).c_str());
     std::string folder;
     QMRCGameState::MakeDataPath(folder, "data", DataKindRoot);
     OPENFILENAMEA dialog = {};

@@ -274,6 +274,24 @@ TEST(BattleEffects, ThreeMissileLaunchCloudFlaresWithEachMissile) {
     }
 }
 
+// The heavy missile's splash (code 75) shows from frame 22 to frame 44 and nothing after.
+TEST(BattleEffects, TheHeavyMissilesSplashLastsUntilFrame44) {
+    ClashreelImage splash = Picture(100, 376, false);
+    for (int y = 0; y < 376; ++y)
+        for (int x = 0; x < 100; ++x) splash.pixels[static_cast<size_t>(y) * 100 + x] = static_cast<uint16_t>(y / 47 + 1);
+    BattlePlan plan;
+    plan.side[1].armamentCode = 75;
+    const int kFrames[][2] = {{21, 0}, {22, 1}, {43, 8}, {44, 8}, {45, 0}};
+    for (const auto& frame : kFrames) {
+        SCOPED_TRACE("t = " + std::to_string(frame[0]));
+        Drawn d(plan);
+        d.context.images[0] = &splash;
+        d.slots[1].extra[1] = 0;
+        DrawFireEffect(d.context, frame[0], 1, 300, 150, 0, 0);
+        EXPECT_EQ(frame[1], d.panes[1].Screen(180 + 50, 195 + 20)) << "the splash's cell";
+    }
+}
+
 TEST(BattleEffects, MissileTrailsKeepToThePathAndFade) {
     const uint16_t smoke = 0x7C00;
     const ClashreelImage trail = Picture(800, 32, false, smoke);
@@ -337,6 +355,7 @@ TEST(BattleScenes, DrawnPlaysBringDownThePlannedFalls) {
         {"beams cut down a missile salvo", side(0, 82, 10, 10, 6), side(31, 81, 10, 4, 0, 1), false, -1},
         {"beams on a single large figure", side(0, 82, 10, 10, 3), side(8, 1, 10, 7, 0, 4), false, -1},
         {"a salvo meets the beams of the defender", side(31, 81, 10, 7, 0, 1), side(0, 82, 10, 10, 3), false, -1},
+        {"a flash weapon's ships answered by guns", side(10, 33, 10, 6, 5, 4), side(0, 1, 8, 3, 4), true, -1},
     };
     for (const Case& c : cases) {
         for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -435,7 +454,7 @@ TEST(BattleEffects, ABombFallsFromItsTopAt13tMinus22) {
         d.plan.side[0].armamentCode = code;
         d.context.images[1] = &sheet;
         d.slots[0].weapon = 1;
-        const int t = 4, tx = 250, ty = 200, x = tx - 90 + 4 * t, top = 13 * t - 22;
+        const int t = 4, tx = 250, ty = 200, x = tx - 30 - 4 * (ty - 13 * t) / 13, top = 13 * t - 22;
         std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
         DrawIncomingEffect(d.context, t, 1, tx, ty, 0, 0, 0);
         EXPECT_EQ(0x03E0, d.panes[1].Screen(x + 30, top)) << "the bomb's top row";
@@ -449,6 +468,57 @@ TEST(BattleEffects, ABombFallsFromItsTopAt13tMinus22) {
         DrawIncomingEffect(d.context, 20, 1, 600, 150, 0, 0, 0);
         for (int x2 = 0; x2 < 960; x2 += 7)
             for (int y2 = 0; y2 < BattleCanvas::kHeight; y2 += 5) ASSERT_EQ(0, d.panes[1].Screen(x2, y2)) << x2 << "," << y2;
+    }
+}
+
+// A fixed figure that falls fades from the strike that brought it down, whichever of the
+// shooting places fired it.
+TEST(BattleScenes, AFixedFigureFadesFromTheStrikeThatBringsItDown) {
+    const ClashreelImage figure = Picture(360, 160, false, 0x7C00);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Drawn d(Battle(With(1, 0, 1, 10, 10, 6), With(2, 30, 1, 10, 0, 0), false).Plan(seed));
+        d.context.images[0] = &figure;
+        d.slots[1].figure = 0;
+        int fell = -1;
+        for (int f = 0; f < d.plan.totalFrames && fell < 0; ++f) {
+            for (int s = 0; s < 2; ++s)
+                if (d.plan.script[s][BattlePlan::SceneOf(f)] != SceneStatic) DrawSideScene(d.context, s, f);
+            if (d.plan.side[1].hitPoints[0] <= 0) fell = f;
+        }
+        ASSERT_GE(fell, 0) << "the figure falls";
+        for (int after = 1; after <= 15; ++after) {
+            std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+            DrawSideScene(d.context, 1, fell + after);
+            EXPECT_NE(0, d.panes[1].Screen(60 + 180, 62 + 80)) << after << " frames after its fall: fading";
+        }
+        std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+        DrawSideScene(d.context, 1, fell + 16);
+        EXPECT_EQ(0, d.panes[1].Screen(60 + 180, 62 + 80)) << "gone once faded";
+    }
+}
+
+// A bomb drifts right 4 pixels a frame all the way down, so that whatever the target's height
+// it comes down 30 pixels left of the target (its left edge there, its middle on the target).
+TEST(BattleEffects, ABombComesDownOnItsTargetFromAnyHeight) {
+    const ClashreelImage sheet = Picture(240, 176, false, 0x03E0);
+    const int tx = 250;
+    for (int ty : {65, 104, 195, 260}) {
+        SCOPED_TRACE("target y " + std::to_string(ty));
+        Drawn d(Battle(With(1, 10, 11, 10, 10, 0), With(2, 0, 1, 10, 10, 0), false).Plan());
+        d.plan.side[0].armamentCode = 11;
+        d.context.images[1] = &sheet;
+        d.slots[0].weapon = 1;
+        const int arrival = ty / 13;  // its bottom reaches the target y + 22
+        for (int t : {arrival - 4, arrival}) {
+            SCOPED_TRACE("t = " + std::to_string(t));
+            std::fill(d.panes[1].bits.begin(), d.panes[1].bits.end(), 0);
+            DrawIncomingEffect(d.context, t, 1, tx, ty, 0, 0, 0);
+            const int left = tx - 30 - 4 * (arrival - t), top = 13 * t - 22;
+            EXPECT_EQ(0x03E0, d.panes[1].Screen(left, top + 20)) << "the bomb's left column";
+            EXPECT_EQ(0, d.panes[1].Screen(left - 1, top + 20)) << "left of the bomb";
+            EXPECT_EQ(0x03E0, d.panes[1].Screen(left + 59, top + 20)) << "the bomb's right column";
+        }
     }
 }
 

@@ -114,6 +114,31 @@ TEST(HistoryWindowText, TurnRangesAndHeightSnapping) {
     EXPECT_EQ(cells[3], "10 → 7");
 }
 
+// The proposed file is the map's name and the turn; a map without a name proposes "_<turn>.txt",
+// and a character no file name may hold becomes '_' (a double-byte character's trail byte stays).
+TEST(HistoryWindowText, TheExportProposesTheMapsNameAndTheTurn) {
+    struct Case {
+        const char* mapName;
+        int turn;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"abc", 12, "abc_12.txt"},
+        {"", 3, "_3.txt"},
+        {"a:b/c", 1, "a_b_c_1.txt"},
+        {"\x95\x5c", 7, "\x95\x5c_7.txt"},  // a kanji whose trail byte is a backslash
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        char name[42] = {};
+        std::strncpy(name, c.mapName, sizeof name - 1);
+        EXPECT_EQ(HistoryExportFileName(name, sizeof name, c.turn), c.proposed);
+    }
+    char full[4];
+    std::memcpy(full, "abcd", 4);  // no terminating zero within the field
+    EXPECT_EQ(HistoryExportFileName(full, sizeof full, 2), "abcd_2.txt");
+}
+
 class HistoryExportTest : public LoadedGameTest {};
 
 TEST_F(HistoryExportTest, WritesTheListedEntriesOfEveryTurnInLogOrder) {
