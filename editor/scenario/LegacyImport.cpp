@@ -56,6 +56,14 @@ LegacyFormat DetectLegacyFormat(const uint8_t* head, size_t size) {
     return f;
 }
 
+bool IsKnownScenarioMagic(const uint8_t* head, size_t size, int code) {
+    if (size < 16) return false;
+    const std::string magic(reinterpret_cast<const char*>(head), 16);
+    if (code == 10) return magic == "QMRREALMAP000001";
+    const char* stem = code == 7 ? "VH3SCENARIO0000" : code == 11 ? "QM2SCENARIO0000" : nullptr;
+    return stem && magic.compare(0, 15, stem) == 0 && magic[15] >= '1' && magic[15] <= '6';
+}
+
 LegacyFormat DetectLegacyFormat(const char* path) {
     std::vector<uint8_t> head;
     if (!FileExists(path) || !TryReadWholeFile(path, head)) return {};
@@ -164,6 +172,8 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     if (!fault && file.size() > kMaxLegacyFileSize) fault = "旧形式のマップとしては大きすぎます。";
     const int code = fault ? 0 : DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16)).code;
     if (!fault && !code) fault = "旧形式のマップ・シナリオファイルではありません（識別子が違います）。";
+    if (!fault && IsLegacyScenarioCode(code) && !IsKnownScenarioMagic(file.data(), file.size(), code))
+        fault = "この版の旧形式シナリオは読み込めません（識別子が違います）。";
     bool partial = false;
     if (!fault && !fresh->ImportLegacyImage(file, path)) {
         // A scenario read up to a damaged section keeps what came before it, once its map

@@ -31,7 +31,7 @@ struct Reader {
     std::vector<ScenarioDirectoryRecord> entries;
 
     bool ReadHeader() {
-        if (!b.Has(0, 20)) return false;
+        if (!b.Has(0, 20) || !IsKnownScenarioMagic(b.At(0), 16, code)) return false;  // an unknown magic
         const int32_t headerSize = b.I32(16);
         const int32_t limit = code == 7 ? 356 : code == 10 ? 728 : 752;
         if (headerSize < 20 || headerSize > limit || !b.Has(0, headerSize)) return false;
