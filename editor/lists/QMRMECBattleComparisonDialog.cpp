@@ -281,7 +281,7 @@ void QMRMECBattleComparisonDialog::DrawLosses(HDC dc, int s) {
             TransparentBlt(dc, x, y, 16, 16, source, 16 * w->GetClassIconIndex(doc_.Master()), 16 * (s + 1), 16, 16,
                            RGB(255, 0, 255));
         std::snprintf(text, sizeof text, "%2d", left[m]);
-        Text(dc, x + 20, y + 4, x + 32, y + 16, text, left[m] ? kWhite : kRed, DT_RIGHT);
+        Text(dc, x + 20, y + 4, x + 32, y + 16, text, kWhite, DT_RIGHT);
         if (!left[m] && PanelSheet()) swCDC(dc).DrawBitmapKeyed(x, y, PanelSheet(), kWreckMark, RGB(255, 0, 255));
     }
     if (source) {

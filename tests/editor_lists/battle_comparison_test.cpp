@@ -298,11 +298,18 @@ TEST_F(EditorListsTest, TheComparisonPanelDrawsFromThePanelPictures) {
         // A machine lost: the wreck mark's own pixels lie over its icon. The first of our
         // weapons that destroys an infantry machine in one attack is chosen for side A.
         std::vector<int> left = d->Losses(1);
-        for (int id = 1; id < 1000 && std::find(left.begin(), left.end(), 0) == left.end(); ++id)
-            if (doc->Weapon(id)) {
-                d->ChooseWeapon(0, id);
-                left = d->Losses(1);
-            }
+        TroopWeapon infantry;
+        state->GetTroopWeapon(kInfantryWeapon, infantry);
+        for (int id = 1; id < 1000 && std::find(left.begin(), left.end(), 0) == left.end(); ++id) {
+            TroopWeapon weapon;
+            if (!doc->Weapon(id) || !state->GetTroopWeapon(id, weapon)) continue;
+            d->ChooseWeapon(0, id);
+            for (int j = 0; j < kArmamentSlots && std::find(left.begin(), left.end(), 0) == left.end(); ++j)
+                if (PreviewSlotUsable(weapon, j, infantry)) {
+                    d->ChooseSlot(0, j);
+                    left = d->Losses(1);
+                }
+        }
         RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         dc = GetDC(request.dialog);
         const auto lost = std::find(left.begin(), left.end(), 0);
@@ -319,7 +326,19 @@ TEST_F(EditorListsTest, TheComparisonPanelDrawsFromThePanelPictures) {
                 }
             EXPECT_GT(marked, 0);
             EXPECT_GE(covered * 10, marked * 9) << covered << " of " << marked << " pixels of the mark";
-        }  // no pairing of our weapons loses a machine in one attack: the mark cannot show
+            // Its " 0" is the panel's white text, as every machine's figure is.
+            int white = 0, reddish = 0;
+            for (int ty = y + 4; ty < y + 16; ++ty)
+                for (int tx = x + 20; tx < x + 32; ++tx) {
+                    const COLORREF c = GetPixel(dc, tx, ty);
+                    white += c == RGB(255, 255, 255);
+                    reddish += GetRValue(c) > 200 && GetGValue(c) < 160 && GetBValue(c) < 160;
+                }
+            EXPECT_GT(white, 0);
+            EXPECT_EQ(0, reddish);
+        } else {
+            ADD_FAILURE() << "no pairing of our weapons loses a machine in one attack: the mark cannot show";
+        }
         ReleaseDC(request.dialog, dc);
         return 1;
     });
