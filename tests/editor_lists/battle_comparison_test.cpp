@@ -364,3 +364,56 @@ TEST_F(EditorListsTest, WithoutItsPanelPictureTheComparisonOpensBare) {
     MoveFileA(aside.c_str(), picture.c_str());
     EXPECT_EQ(0u, prompts.Pending());
 }
+
+// A "▼" button opens its list with the focus, not dropped, and hides itself; a choice is taken
+// at once and the list stays showing it; the list goes, and its button comes back, when the
+// focus leaves it.
+TEST_F(EditorListsTest, AComparisonListStaysUntilItLosesTheFocus) {
+    swCSettings("SimAttackUidA").WriteInt(kTankWeapon);
+    swCSettings("SimAttackUidB").WriteInt(kInfantryWeapon);
+    using Dialog = QMRMECBattleComparisonDialog;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND dialog = request.dialog;
+        auto* d = static_cast<Dialog*>(swCWindow::FromHandle(dialog));
+        auto pump = [] {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        };
+        const struct {
+            int drop, list, side;
+        } lists[] = {{Dialog::WeaponDropB, Dialog::WeaponList, 1}, {Dialog::TerrainDropA, Dialog::TerrainList, 0}};
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.list);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.drop, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, l.drop)));
+            pump();
+            HWND list = GetDlgItem(dialog, l.list);
+            EXPECT_NE(nullptr, list);
+            if (!list) continue;
+            EXPECT_EQ(0, SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "opened, not dropped";
+            EXPECT_EQ(list, GetFocus());
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+            const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+            const int now = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            EXPECT_GT(count, 1);
+            const int pick = (now + 1) % count;
+            SendMessageA(list, CB_SETCURSEL, pick, 0);
+            const int value = static_cast<int>(SendMessageA(list, CB_GETITEMDATA, pick, 0));
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.list, CBN_CLOSEUP), reinterpret_cast<LPARAM>(list));
+            pump();
+            EXPECT_EQ(value, l.list == Dialog::WeaponList ? d->WeaponId(l.side) : d->Terrain(l.side));
+            EXPECT_EQ(list, GetDlgItem(dialog, l.list)) << "the list stays after the choice";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+            SetFocus(GetDlgItem(dialog, Dialog::CloseButton));
+            pump();
+            EXPECT_EQ(nullptr, GetDlgItem(dialog, l.list)) << "gone with the focus";
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+        }
+        return 1;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
+    EXPECT_EQ(0u, prompts.Pending());
+}
