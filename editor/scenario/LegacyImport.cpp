@@ -146,13 +146,13 @@ bool QMRMECDocument::ImportLegacyMap(const char* path) {
     return ImportLegacyImage(file, path);
 }
 
-bool QMRMECDocument::ImportLegacyImage(const std::vector<uint8_t>& file, const char* path) {
+bool QMRMECDocument::ImportLegacyImage(const std::vector<uint8_t>& file, const char* path, bool mapAndCellsOnly) {
     using namespace LegacyImport;
     const LegacyFormat format = DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16));
     switch (format.code) {
     case 1: case 2: case 3: case 4: case 6: return ImportGridMap(*this, file, format, path);
     case 5: return ImportTextMap(*this, file, format.version);
-    case 7: case 10: case 11: return ImportScenario(*this, file, format);
+    case 7: case 10: case 11: return ImportScenario(*this, file, format, mapAndCellsOnly);
     case 8: return ImportPackedMap(*this, file);
     case 9: return ImportBuildingListMap(*this, file);
     default: return false;
@@ -217,7 +217,9 @@ bool QMRMECDocument::PreviewLegacyMap(QMRCGameState& master, const char* path, M
                                       std::vector<ScenarioCellRecord>& cells) {
     std::unique_ptr<QMRMECDocument> scratch(new QMRMECDocument(master));
     scratch->BeginImport();
-    if (!scratch->ImportLegacyMap(path)) return false;
+    std::vector<uint8_t> file;
+    if (!FileExists(path) || !TryReadWholeFile(path, file) || file.size() > kMaxLegacyFileSize) return false;
+    if (!scratch->ImportLegacyImage(file, path, true)) return false;
     scratch->EndImport();
     header = scratch->mapHeader;
     cells.assign(scratch->planeA.begin(), scratch->planeA.begin() + scratch->Width() * scratch->Height());

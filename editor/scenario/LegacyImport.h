@@ -69,7 +69,10 @@ bool ImportGridMap(QMRMECDocument& doc, const std::vector<uint8_t>& file, const 
 bool ImportTextMap(QMRMECDocument& doc, const std::vector<uint8_t>& file, int version);  // code 5
 bool ImportPackedMap(QMRMECDocument& doc, const std::vector<uint8_t>& file);             // code 8
 bool ImportBuildingListMap(QMRMECDocument& doc, const std::vector<uint8_t>& file);       // code 9
-bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format);  // 7, 10, 11
+// Codes 7, 10, 11; with `mapAndCellsOnly` (the preview) only the map header and the cells are
+// read, and true means both were.
+bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format,
+                    bool mapAndCellsOnly = false);
 
 }  // namespace LegacyImport
 

@@ -508,3 +508,33 @@ TEST_F(LegacyImportTest, AScenarioOfAnUnknownVersionIsRefusedWhole) {
         EXPECT_EQ(1, doc->changesSaved);
     }
 }
+
+// The preview of a legacy scenario reads only its map header and cells: damage in the other
+// sections leaves the preview whole; damage in the cells or the map header shows none.
+TEST_F(LegacyImportTest, AScenariosPreviewReadsOnlyItsMapAndCells) {
+    const struct {
+        const char* what;
+        int entry;  // the directory entry made to reach past the file's end
+        bool shown;
+    } cases[] = {
+        {"the texts", 0, true},  {"the sides", 2, true}, {"the rules", 3, true},        {"the labels", 5, true},
+        {"a troop table", 6, true}, {"the cells", 4, false}, {"the map header", 1, false},
+    };
+    const std::string before = Fingerprint();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureImage image = Vh3Scenario();
+        image.I32(28 + 12 * c.entry, 100000);
+        folder.WriteFile("cut.vfx", image.Str());
+        MapHeaderRecord header = {};
+        std::vector<ScenarioCellRecord> cells;
+        EXPECT_EQ(c.shown, QMRMECDocument::PreviewLegacyMap(*state, folder.Path("cut.vfx").c_str(), header, cells));
+        if (!c.shown) continue;
+        EXPECT_STREQ("旧作戦", header.mapName);
+        EXPECT_EQ(4, header.width);
+        ASSERT_EQ(12u, cells.size());
+        EXPECT_EQ(kCapital, cells[1].land);
+        EXPECT_EQ(4757, cells[1].product);
+    }
+    EXPECT_TRUE(before == Fingerprint());  // the document is not touched
+}
