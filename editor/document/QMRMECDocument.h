@@ -322,13 +322,16 @@ public:
     void EndImport();
     bool ImportLegacyMap(const char* path);  // editor/scenario
     // The same from the file's bytes, read already (the path names the file for its notes).
-    bool ImportLegacyImage(const std::vector<uint8_t>& file, const char* path);  // editor/scenario
+    // With `mapAndCellsOnly` a scenario gives only its map header and cells (the preview).
+    bool ImportLegacyImage(const std::vector<uint8_t>& file, const char* path,
+                           bool mapAndCellsOnly = false);  // editor/scenario
     // The import command's whole step: the file is imported into a fresh document first;
     // only a file that imports whole replaces this document (unsaved, without undo). A
     // file of no known kind, or a damaged one, is reported and changes nothing.
     bool ImportLegacyFile(const char* path);  // editor/scenario
     // The map header and cells a legacy file would import as (the open dialog's preview);
-    // false for a file of no known kind or a damaged one.
+    // false for a file of no known kind or one whose map or cells are damaged (a scenario's
+    // other sections are not read).
     static bool PreviewLegacyMap(QMRCGameState& master, const char* path, MapHeaderRecord& header,
                                  std::vector<ScenarioCellRecord>& cells);  // editor/scenario
     bool HasScenarioData() const;

@@ -281,7 +281,7 @@ void QMRMECBattleComparisonDialog::DrawLosses(HDC dc, int s) {
             TransparentBlt(dc, x, y, 16, 16, source, 16 * w->GetClassIconIndex(doc_.Master()), 16 * (s + 1), 16, 16,
                            RGB(255, 0, 255));
         std::snprintf(text, sizeof text, "%2d", left[m]);
-        Text(dc, x + 20, y + 4, x + 32, y + 16, text, left[m] ? kWhite : kRed, DT_RIGHT);
+        Text(dc, x + 20, y + 4, x + 32, y + 16, text, kWhite, DT_RIGHT);
         if (!left[m] && PanelSheet()) swCDC(dc).DrawBitmapKeyed(x, y, PanelSheet(), kWreckMark, RGB(255, 0, 255));
     }
     if (source) {
@@ -319,7 +319,6 @@ void QMRMECBattleComparisonDialog::OpenList(int id, int s) {
     listDrop_ = weapons ? (s == 0 ? WeaponDropA : WeaponDropB) : (s == 0 ? TerrainDropA : TerrainDropB);
     ShowWindow(GetDlgItem(hwnd, listDrop_), SW_HIDE);
     SetFocus(list_);
-    SendMessageA(list_, CB_SHOWDROPDOWN, TRUE, 0);
 }
 
 void QMRMECBattleComparisonDialog::CloseList() {
@@ -363,7 +362,7 @@ int QMRMECBattleComparisonDialog::OnCommand(swCMessage& m, int id, int code) {
             const int value = at >= 0 ? static_cast<int>(SendMessageA(list_, CB_GETITEMDATA, at, 0)) : -1;
             if (id == WeaponList) ChooseWeapon(listSide_, value);
             else ChooseTerrain(listSide_, value);
-        } else if (code == CBN_KILLFOCUS || code == CBN_CLOSEUP) {
+        } else if (code == CBN_KILLFOCUS) {
             PostMessageA(hwnd, WM_USER + 103, 0, 0);  // the list goes once its notice is done
         }
         return 1;

@@ -16,15 +16,16 @@ int ShownLand(const ScenarioCellRecord& cell) {
     return kind == 1 ? kDeepRiverLand : kind == 2 ? kFrozenRiverLand : kShallowRiverLand;
 }
 
-void DrawBlock(HDC target, const QMRMECMiniatureStrips& strips, const QMRCGameState& master,
-               const ScenarioCellRecord& cell, int landType, int x, int y, int scale, int style) {
-    const LandRecord* land = master.FindLand(landType);
+// A building's block in its owner's colour (column 8 for none), any other land's from the
+// terrain strip at `tile`, `style`.
+void DrawBlock(HDC target, const QMRMECMiniatureStrips& strips, const LandRecord* land, const ScenarioCellRecord& cell,
+               int tile, int style, int x, int y, int scale) {
     const int s = scale;
     if (land && land->kind >= LandKindCapital) {
         const int owner = cell.owner >= 1 && cell.owner <= 8 ? cell.owner - 1 : 8;
         BitBlt(target, x, y, s, s, strips.owners, owner * s, 0, SRCCOPY);
     } else {
-        BitBlt(target, x, y, s, s, strips.terrain, (land ? land->previewTile : 0) * s, style * s, SRCCOPY);
+        BitBlt(target, x, y, s, s, strips.terrain, tile * s, style * s, SRCCOPY);
     }
 }
 
@@ -54,7 +55,8 @@ void DrawMiniatureCell(HDC target, const QMRMECMiniatureStrips& strips, const QM
                        int row, int scale, int style) {
     const ScenarioCellRecord* cell = doc.CellA(column, row);
     if (!cell || !strips.terrain || !strips.owners) return;
-    DrawBlock(target, strips, doc.Master(), *cell, ShownLand(*cell), scale * column, scale * row, scale, style);
+    const LandRecord* land = doc.Master().FindLand(ShownLand(*cell));
+    DrawBlock(target, strips, land, *cell, land ? land->previewTile : 0, style, scale * column, scale * row, scale);
 }
 
 bool DrawMapMiniature(HDC target, const QMRMECDocument& doc, int scale, int style) {
@@ -64,5 +66,18 @@ bool DrawMapMiniature(HDC target, const QMRMECDocument& doc, int scale, int styl
         for (int row = 0; row < doc.Height(); ++row)
             for (int column = 0; column < doc.Width(); ++column)
                 DrawMiniatureCell(target, strips, doc, column, row, scale, style);
+    });
+}
+
+bool DrawLandMiniature(HDC target, const QMRMECDocument& doc, int scale) {
+    const RECT all = {0, 0, scale * doc.Width(), scale * doc.Height()};
+    FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return WithStrips(doc.Master(), scale, [&](const QMRMECMiniatureStrips& strips) {
+        for (int row = 0; row < doc.Height(); ++row)
+            for (int column = 0; column < doc.Width(); ++column) {
+                const ScenarioCellRecord& cell = *doc.CellA(column, row);
+                const LandRecord* land = doc.Master().FindLand(cell.land);
+                DrawBlock(target, strips, land, cell, land ? land->image : 0, 0, scale * column, scale * row, scale);
+            }
     });
 }

@@ -1,5 +1,6 @@
-// The whole map in miniature at one or two pixels a cell (the overview's colour strips):
-// terrain in its preview colour, rivers as water, buildings in their owner's colour. (The
+// The whole map in miniature at one or two pixels a cell (the overview's colour strips), as
+// the HQ window shows it (terrain in its preview colour and look, rivers as water) and as the
+// underlay position dialog does (each cell's land type); buildings in their owner's colour. (The
 // 144 x 144 thumbnail of a map is game/uikit/MapThumbnailPicture.h, shared with the game.)
 #pragma once
 #include <windows.h>
@@ -17,3 +18,6 @@ void DrawMiniatureCell(HDC target, const QMRMECMiniatureStrips& strips, const QM
                        int row, int scale, int style);
 // Every cell into `target` (black first); false when the strips are missing.
 bool DrawMapMiniature(HDC target, const QMRMECDocument& doc, int scale, int style);
+// The land map of the underlay position dialog: each cell's own land type at its image number
+// in the strip's first row, whatever river runs through it; buildings in their owner's colour.
+bool DrawLandMiniature(HDC target, const QMRMECDocument& doc, int scale);

@@ -56,6 +56,14 @@ LegacyFormat DetectLegacyFormat(const uint8_t* head, size_t size) {
     return f;
 }
 
+bool IsKnownScenarioMagic(const uint8_t* head, size_t size, int code) {
+    if (size < 16) return false;
+    const std::string magic(reinterpret_cast<const char*>(head), 16);
+    if (code == 10) return magic == "QMRREALMAP000001";
+    const char* stem = code == 7 ? "VH3SCENARIO0000" : code == 11 ? "QM2SCENARIO0000" : nullptr;
+    return stem && magic.compare(0, 15, stem) == 0 && magic[15] >= '1' && magic[15] <= '6';
+}
+
 LegacyFormat DetectLegacyFormat(const char* path) {
     std::vector<uint8_t> head;
     if (!FileExists(path) || !TryReadWholeFile(path, head)) return {};
@@ -138,13 +146,13 @@ bool QMRMECDocument::ImportLegacyMap(const char* path) {
     return ImportLegacyImage(file, path);
 }
 
-bool QMRMECDocument::ImportLegacyImage(const std::vector<uint8_t>& file, const char* path) {
+bool QMRMECDocument::ImportLegacyImage(const std::vector<uint8_t>& file, const char* path, bool mapAndCellsOnly) {
     using namespace LegacyImport;
     const LegacyFormat format = DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16));
     switch (format.code) {
     case 1: case 2: case 3: case 4: case 6: return ImportGridMap(*this, file, format, path);
     case 5: return ImportTextMap(*this, file, format.version);
-    case 7: case 10: case 11: return ImportScenario(*this, file, format);
+    case 7: case 10: case 11: return ImportScenario(*this, file, format, mapAndCellsOnly);
     case 8: return ImportPackedMap(*this, file);
     case 9: return ImportBuildingListMap(*this, file);
     default: return false;
@@ -164,6 +172,8 @@ bool QMRMECDocument::ImportLegacyFile(const char* path) {
     if (!fault && file.size() > kMaxLegacyFileSize) fault = "旧形式のマップとしては大きすぎます。";
     const int code = fault ? 0 : DetectLegacyFormat(file.data(), std::min<size_t>(file.size(), 16)).code;
     if (!fault && !code) fault = "旧形式のマップ・シナリオファイルではありません（識別子が違います）。";
+    if (!fault && IsLegacyScenarioCode(code) && !IsKnownScenarioMagic(file.data(), file.size(), code))
+        fault = "この版の旧形式シナリオは読み込めません（識別子が違います）。";
     bool partial = false;
     if (!fault && !fresh->ImportLegacyImage(file, path)) {
         // A scenario read up to a damaged section keeps what came before it, once its map
@@ -207,7 +217,9 @@ bool QMRMECDocument::PreviewLegacyMap(QMRCGameState& master, const char* path, M
                                       std::vector<ScenarioCellRecord>& cells) {
     std::unique_ptr<QMRMECDocument> scratch(new QMRMECDocument(master));
     scratch->BeginImport();
-    if (!scratch->ImportLegacyMap(path)) return false;
+    std::vector<uint8_t> file;
+    if (!FileExists(path) || !TryReadWholeFile(path, file) || file.size() > kMaxLegacyFileSize) return false;
+    if (!scratch->ImportLegacyImage(file, path, true)) return false;
     scratch->EndImport();
     header = scratch->mapHeader;
     cells.assign(scratch->planeA.begin(), scratch->planeA.begin() + scratch->Width() * scratch->Height());

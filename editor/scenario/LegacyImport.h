@@ -21,6 +21,9 @@ LegacyFormat DetectLegacyFormat(const uint8_t* head, size_t size);
 LegacyFormat DetectLegacyFormat(const char* path);
 // The scenario formats (codes 7, 10 and 11), whose reading keeps what came before an error.
 inline bool IsLegacyScenarioCode(int code) { return code == 7 || code == 10 || code == 11; }
+// Whether the whole 16-byte magic is one the scenario readers know: versions 1 to 6 of codes 7
+// and 11, version 1 of code 10 (recognition looks only at the beginning).
+bool IsKnownScenarioMagic(const uint8_t* head, size_t size, int code);
 
 // Largest legacy file the importer reads into memory.
 const size_t kMaxLegacyFileSize = 8u * 1024u * 1024u;
@@ -66,7 +69,10 @@ bool ImportGridMap(QMRMECDocument& doc, const std::vector<uint8_t>& file, const 
 bool ImportTextMap(QMRMECDocument& doc, const std::vector<uint8_t>& file, int version);  // code 5
 bool ImportPackedMap(QMRMECDocument& doc, const std::vector<uint8_t>& file);             // code 8
 bool ImportBuildingListMap(QMRMECDocument& doc, const std::vector<uint8_t>& file);       // code 9
-bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format);  // 7, 10, 11
+// Codes 7, 10, 11; with `mapAndCellsOnly` (the preview) only the map header and the cells are
+// read, and true means both were.
+bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format,
+                    bool mapAndCellsOnly = false);
 
 }  // namespace LegacyImport
 

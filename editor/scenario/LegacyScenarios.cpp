@@ -31,7 +31,7 @@ struct Reader {
     std::vector<ScenarioDirectoryRecord> entries;
 
     bool ReadHeader() {
-        if (!b.Has(0, 20)) return false;
+        if (!b.Has(0, 20) || !IsKnownScenarioMagic(b.At(0), 16, code)) return false;  // an unknown magic
         const int32_t headerSize = b.I32(16);
         const int32_t limit = code == 7 ? 356 : code == 10 ? 728 : 752;
         if (headerSize < 20 || headerSize > limit || !b.Has(0, headerSize)) return false;
@@ -283,7 +283,8 @@ void ReadTroops(QMRMECDocument& doc, const Reader& r, int side, const ScenarioDi
 
 }  // namespace
 
-bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format) {
+bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const LegacyFormat& format,
+                    bool mapAndCellsOnly) {
     const LegacyBytes b(file);
     Reader r{b, format.code, format.version, {}};
     if (!r.ReadHeader()) return false;
@@ -297,11 +298,11 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
     // The sections are read in the file's order, each checked as it is reached: a section
     // that is damaged or cut off ends the reading, and what came before it stays.
     ScenarioDirectoryRecord texts = {}, map, sides, rules, cells, labels, troops[8] = {}, goals = {};
-    if (textsAt >= 0 && !r.Section(textsAt, 1, 1, texts)) return false;
+    if (!mapAndCellsOnly && textsAt >= 0 && !r.Section(textsAt, 1, 1, texts)) return false;
     if (!r.Section(mapAt, 1, 1, map) || map.count != 1) return false;
     if (texts.count) ReadTexts(doc, b, texts, code11);
     if (!ReadMapHeader(doc, r, map)) return false;
-    bool whole = r.Section(sidesAt, sideSize, 8, sides);
+    bool whole = !mapAndCellsOnly && r.Section(sidesAt, sideSize, 8, sides);
     if (whole) ReadSides(doc, r, sides);
     whole = whole && r.Section(rulesAt, ruleSize, 1, rules);
     if (whole && rules.count) {
@@ -309,8 +310,10 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
         if (code10) doc.rules.Set(RuleSwitchId::Repair, resetSwitch29);
         ReadRules(doc, r, rules);
     }
-    whole = whole && r.Section(cellsAt, cellSize, kMaxMapHexes, cells) && cells.count == doc.Width() * doc.Height();
-    if (whole) ReadCells(doc, r, cells);
+    const bool cellsRead = (whole || mapAndCellsOnly) && r.Section(cellsAt, cellSize, kMaxMapHexes, cells) &&
+                           cells.count == doc.Width() * doc.Height();
+    if (cellsRead) ReadCells(doc, r, cells);
+    whole = whole && cellsRead;
     whole = whole && r.Section(labelsAt, 37, 1000, labels);
     bool anyObjective = false;
     if (whole)
@@ -395,7 +398,7 @@ bool ImportScenario(QMRMECDocument& doc, const std::vector<uint8_t>& file, const
     std::fill(doc.planeB.begin(), doc.planeB.end(), ExtendedCellRecord{});
     doc.RebuildTroopIndex();
     doc.RefillTroopSupplies();
-    return whole;
+    return mapAndCellsOnly ? cellsRead : whole;
 }
 
 }  // namespace LegacyImport

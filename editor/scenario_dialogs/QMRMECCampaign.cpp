@@ -53,13 +53,13 @@ bool QMRMECCampaign::Open(const char* path, std::string* refusal, std::string* n
     // had back; every other map and the links are the author's work and are opened. The
     // author hears which maps are missing before a save writes the campaign without them.
     const std::vector<int> damaged = QMRCCampaignFileReader::FindDamagedMaps(file.data(), file.size());
-    if (!damaged.empty() && notice) {
+    std::string told;
+    if (!damaged.empty()) {
         std::string which;
         for (int slot : damaged) which += (which.empty() ? "" : "、") + std::to_string(slot + 1);
-        const std::string text = "キャンペーンファイルの一部が壊れています。\n" + which +
-                                 "番目のマップを読み込めません。\nこのマップを除いて開きます。保存すると、"
-                                 "このマップはキャンペーンから外れます。";
-        *notice = LoadRefusalText(path, text.c_str());
+        told = "キャンペーンファイルの一部が壊れています。\n" + which +
+               "番目のマップを読み込めません。\nこのマップを除いて開きます。保存すると、"
+               "このマップはキャンペーンから外れます。";
     }
     QMRMECCampaign read;
     QMRCCampaignFileReader::Table table = {};
@@ -72,11 +72,6 @@ bool QMRMECCampaign::Open(const char* path, std::string* refusal, std::string* n
         table.mapLengths[i] = length;
     }
     if (!QMRCCampaignFileReader(&table).ReadMemory(file.data(), file.size())) return refuse(kUnreadable);
-    // A link past the table or of no known kind marks a damaged file: nothing is taken.
-    for (const CampaignMapRecord& map : read.record.maps)
-        for (int k = 0; k < 3; ++k)
-            if (map.linkKind[k] > kGoTo || (map.linkKind[k] == kGoTo && map.linkTarget[k] >= kMaps))
-                return refuse("マップのつながり（勝敗ごとの次のマップ）が壊れています。");
     TerminateSjisField(read.record.name, sizeof read.record.name);
     for (int i = 0; i < kMaps; ++i) {
         if (read.stored[i].image.empty()) continue;
@@ -86,6 +81,23 @@ bool QMRMECCampaign::Open(const char* path, std::string* refusal, std::string* n
         read.stored[i].name = FieldText(read.record.maps[i].name, sizeof read.record.maps[i].name);
         read.stored[i].inUse = true;
     }
+    // A link of no known kind, or to a map past the table, ends the campaign when the game
+    // plays it: it opens as "終了" (its follow-up byte kept), and the author hears which maps
+    // had one, since a save writes it so.
+    std::string broken;
+    for (int i = 0; i < kMaps; ++i) {
+        bool changed = false;
+        for (int k = 0; k < 3; ++k) {
+            CampaignMapRecord& map = read.record.maps[i];
+            if (map.linkKind[k] <= kRetry || (map.linkKind[k] == kGoTo && map.linkTarget[k] < kMaps)) continue;
+            map.linkKind[k] = kEnd;
+            changed = true;
+        }
+        if (changed && read.slots[i].inUse) broken += (broken.empty() ? "" : "、") + std::to_string(i + 1);
+    }
+    if (!broken.empty())
+        told += (told.empty() ? "" : "\n\n") + std::string("マップのつながり（勝敗ごとの次のマップ）の一部が壊れています。\n") +
+                broken + "番目のマップの壊れたつながりは「終了」として開きます。";
     // A link to an empty slot leads nowhere: the campaign ends there.
     for (int i = 0; i < kMaps; ++i)
         for (int k = 0; k < 3; ++k) {
@@ -99,6 +111,7 @@ bool QMRMECCampaign::Open(const char* path, std::string* refusal, std::string* n
     }
     sourcePath = path;
     modified = false;
+    if (notice && !told.empty()) *notice = LoadRefusalText(path, told.c_str());
     return true;
 }
 

@@ -45,10 +45,9 @@ RECT QMRMECEbaucheLayout::Frame(int column, int row, bool wholeMap) const {
 
 QMRMECEbauchePositionDialog::QMRMECEbauchePositionDialog(swCWindow* owner, const QMRMECDocument& doc,
                                                          int pictureWidth, int pictureHeight, int column, int row,
-                                                         bool wholeMap, int miniatureStyle)
+                                                         bool wholeMap)
     : swCDialog(kTemplate, owner),
       doc_(doc),
-      miniatureStyle_(miniatureStyle),
       layout_(QMRMECEbaucheLayout::For(doc.Width(), doc.Height(), pictureWidth, pictureHeight)),
       column_(column),
       row_(row),
@@ -77,7 +76,7 @@ int QMRMECEbauchePositionDialog::OnInitDialog() {
     ReleaseDC(nullptr, screen);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, map_.Handle());
-    DrawMapMiniature(dc, doc_, layout_.scale, miniatureStyle_);
+    DrawLandMiniature(dc, doc_, layout_.scale);
     SelectObject(dc, old);
     DeleteDC(dc);
     if (layout_.PictureCoversMap()) {
@@ -103,6 +102,15 @@ void QMRMECEbauchePositionDialog::DrawFrame() {
     SelectObject(dc, old);
     DeleteDC(dc);
     if (hwnd) InvalidateRect(hwnd, &miniature_, FALSE);
+}
+
+COLORREF QMRMECEbauchePositionDialog::PixelOfCell(int column, int row) const {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, map_.Handle());
+    const COLORREF colour = GetPixel(dc, layout_.scale * column, layout_.scale * row);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return colour;
 }
 
 void QMRMECEbauchePositionDialog::MoveTo(int x, int y) {

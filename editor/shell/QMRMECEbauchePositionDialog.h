@@ -31,9 +31,8 @@ public:
     static constexpr int kTemplate = 172;
     enum Control { WholeMapCheck = 1020 };
 
-    // The miniature is drawn in `miniatureStyle`, the look the HQ window last had.
     QMRMECEbauchePositionDialog(swCWindow* owner, const QMRMECDocument& doc, int pictureWidth, int pictureHeight,
-                                int column, int row, bool wholeMap, int miniatureStyle);
+                                int column, int row, bool wholeMap);
     int OnInitDialog() override;
     int OnMessage(swCMessage& message) override;
     int OnCommand(swCMessage& message, int id, int code) override;
@@ -44,6 +43,8 @@ public:
     const QMRMECEbaucheLayout& Layout() const { return layout_; }
     const RECT& Miniature() const { return miniature_; }  // in client pixels
     bool Dragging() const { return dragging_; }
+    // The colour of a cell in the map's miniature (without the frame).
+    COLORREF PixelOfCell(int column, int row) const;
 
     // Mouse (client pixels); the dialog's messages call these, tests may too.
     void OnLeftButtonDown(int x, int y);
@@ -55,7 +56,6 @@ private:
     void DrawFrame();
 
     const QMRMECDocument& doc_;
-    int miniatureStyle_;
     QMRMECEbaucheLayout layout_;
     int column_, row_;
     bool wholeMap_;

@@ -33,8 +33,7 @@ bool FitsTheMap(HWND owner, const QMRMECDocument& doc, int width, int height) {
 // The dialog's answer as the map window keeps it; false when the author cancelled.
 bool AskPlacement(QMRMECMainWindow* owner, const QMRMECDocument& doc, int width, int height,
                   const QMRMECUnderlayPlacement& start, QMRMECUnderlayPlacement& placement) {
-    QMRMECEbauchePositionDialog dialog(owner, doc, width, height, start.column, start.row, start.wholeMap,
-                                       owner->Remembered().miniatureStyle);
+    QMRMECEbauchePositionDialog dialog(owner, doc, width, height, start.column, start.row, start.wholeMap);
     if (!dialog.ShowModal() || dialog.result != 1) return false;
     placement.wholeMap = dialog.WholeMap();
     placement.column = placement.wholeMap ? 0 : dialog.Column();

@@ -54,12 +54,8 @@ const HostileCase kCases[] = {
      [](std::string& b) { PutInt32(b, EntryAt(0), 0x7fff0000); }, "終わりを越えて"},
     // A campaign cut short or with a map's size past the end opens with its whole maps and
     // names the missing ones: ACampaignWithADamagedMapOpensItsWholeMapsAndNamesTheOthers.
-    {"campaign link past the table", Path::Campaign, Make::Bytes,
-     [](std::string& b) {
-         b[CampaignFile::kHeaderLength + offsetof(CampaignRecord, maps) + offsetof(CampaignMapRecord, linkKind)] = 3;
-         b[CampaignFile::kHeaderLength + offsetof(CampaignRecord, maps) + offsetof(CampaignMapRecord, linkTarget)] = 60;
-     },
-     "つながり"},
+    // A campaign link of no known kind or past the table opens as the end the game plays it
+    // as, and is told: ALinkOfNoKnownKindOrPastTheTableOpensAsTheEndAndIsTold.
     {"folder named like a campaign", Path::Campaign, Make::Folder, nullptr, "フォルダです"},
     {"missing campaign", Path::Campaign, Make::Missing, nullptr, "見つかりません"},
 };

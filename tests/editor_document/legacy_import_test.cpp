@@ -465,3 +465,76 @@ TEST_F(LegacyImportTest, PreviewShowsTheMapTheImportWouldGive) {
     EXPECT_FALSE(QMRMECDocument::PreviewLegacyMap(*state, folder.Path("n.mv4").c_str(), header, cells));
     EXPECT_TRUE(before == Fingerprint());  // the document is not touched
 }
+
+// Recognition looks only at a file's beginning; the scenario readers take the whole magics they
+// know: versions 1 to 6 of the two scenario formats and version 1 of the real-time map format.
+// Any other is refused by the import with what is wrong, the document kept; no preview shows it.
+TEST_F(LegacyImportTest, AScenarioOfAnUnknownVersionIsRefusedWhole) {
+    const struct {
+        const char* magic;
+        std::string bytes;
+        bool taken;
+    } cases[] = {
+        {"VH3SCENARIO00001", Vh3Scenario().Str(), true},  {"VH3SCENARIO00006", Vh3Scenario().Str(), true},
+        {"VH3SCENARIO00007", Vh3Scenario().Str(), false}, {"VH3SCENARIO00000", Vh3Scenario().Str(), false},
+        {"VH3SCENARIO10004", Vh3Scenario().Str(), false}, {"QMRREALMAP000001", RealtimeMap().Str(), true},
+        {"QMRREALMAP000002", RealtimeMap().Str(), false}, {"QMRREALMAPX00001", RealtimeMap().Str(), false},
+        {"QM2SCENARIO00006", SiblingScenario().Str(), true}, {"QM2SCENARIO00009", SiblingScenario().Str(), false},
+    };
+    FillLand(kForest);
+    Place(3, 3, 0, TestWeapons::kTank);
+    doc->fileName = "work.v2t";
+    doc->changesSaved = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.magic);
+        std::string bytes = c.bytes;
+        bytes.replace(0, 16, c.magic);
+        folder.WriteFile("version.vfx", bytes);
+        const std::string path = folder.Path("version.vfx");
+        MapHeaderRecord header = {};
+        std::vector<ScenarioCellRecord> cells;
+        EXPECT_EQ(c.taken, QMRMECDocument::PreviewLegacyMap(*state, path.c_str(), header, cells));
+        if (c.taken) continue;
+        const std::string before = Fingerprint();
+        const size_t shown = prompts.Prompts().size();
+        prompts.Push(IDOK);
+        EXPECT_FALSE(doc->ImportLegacyFile(path.c_str()));
+        ASSERT_EQ(shown + 1, prompts.Prompts().size());
+        const std::string& text = prompts.Prompts().back().text;
+        EXPECT_NE(std::string::npos, text.find(path)) << text;
+        EXPECT_NE(std::string::npos, text.find("この版の旧形式シナリオは読み込めません（識別子が違います）。")) << text;
+        EXPECT_TRUE(before == Fingerprint());
+        EXPECT_EQ("work.v2t", doc->fileName);
+        EXPECT_EQ(1, doc->changesSaved);
+    }
+}
+
+// The preview of a legacy scenario reads only its map header and cells: damage in the other
+// sections leaves the preview whole; damage in the cells or the map header shows none.
+TEST_F(LegacyImportTest, AScenariosPreviewReadsOnlyItsMapAndCells) {
+    const struct {
+        const char* what;
+        int entry;  // the directory entry made to reach past the file's end
+        bool shown;
+    } cases[] = {
+        {"the texts", 0, true},  {"the sides", 2, true}, {"the rules", 3, true},        {"the labels", 5, true},
+        {"a troop table", 6, true}, {"the cells", 4, false}, {"the map header", 1, false},
+    };
+    const std::string before = Fingerprint();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureImage image = Vh3Scenario();
+        image.I32(28 + 12 * c.entry, 100000);
+        folder.WriteFile("cut.vfx", image.Str());
+        MapHeaderRecord header = {};
+        std::vector<ScenarioCellRecord> cells;
+        EXPECT_EQ(c.shown, QMRMECDocument::PreviewLegacyMap(*state, folder.Path("cut.vfx").c_str(), header, cells));
+        if (!c.shown) continue;
+        EXPECT_STREQ("旧作戦", header.mapName);
+        EXPECT_EQ(4, header.width);
+        ASSERT_EQ(12u, cells.size());
+        EXPECT_EQ(kCapital, cells[1].land);
+        EXPECT_EQ(4757, cells[1].product);
+    }
+    EXPECT_TRUE(before == Fingerprint());  // the document is not touched
+}

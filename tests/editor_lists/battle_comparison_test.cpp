@@ -298,11 +298,18 @@ TEST_F(EditorListsTest, TheComparisonPanelDrawsFromThePanelPictures) {
         // A machine lost: the wreck mark's own pixels lie over its icon. The first of our
         // weapons that destroys an infantry machine in one attack is chosen for side A.
         std::vector<int> left = d->Losses(1);
-        for (int id = 1; id < 1000 && std::find(left.begin(), left.end(), 0) == left.end(); ++id)
-            if (doc->Weapon(id)) {
-                d->ChooseWeapon(0, id);
-                left = d->Losses(1);
-            }
+        TroopWeapon infantry;
+        state->GetTroopWeapon(kInfantryWeapon, infantry);
+        for (int id = 1; id < 1000 && std::find(left.begin(), left.end(), 0) == left.end(); ++id) {
+            TroopWeapon weapon;
+            if (!doc->Weapon(id) || !state->GetTroopWeapon(id, weapon)) continue;
+            d->ChooseWeapon(0, id);
+            for (int j = 0; j < kArmamentSlots && std::find(left.begin(), left.end(), 0) == left.end(); ++j)
+                if (PreviewSlotUsable(weapon, j, infantry)) {
+                    d->ChooseSlot(0, j);
+                    left = d->Losses(1);
+                }
+        }
         RedrawWindow(request.dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         dc = GetDC(request.dialog);
         const auto lost = std::find(left.begin(), left.end(), 0);
@@ -319,7 +326,19 @@ TEST_F(EditorListsTest, TheComparisonPanelDrawsFromThePanelPictures) {
                 }
             EXPECT_GT(marked, 0);
             EXPECT_GE(covered * 10, marked * 9) << covered << " of " << marked << " pixels of the mark";
-        }  // no pairing of our weapons loses a machine in one attack: the mark cannot show
+            // Its " 0" is the panel's white text, as every machine's figure is.
+            int white = 0, reddish = 0;
+            for (int ty = y + 4; ty < y + 16; ++ty)
+                for (int tx = x + 20; tx < x + 32; ++tx) {
+                    const COLORREF c = GetPixel(dc, tx, ty);
+                    white += c == RGB(255, 255, 255);
+                    reddish += GetRValue(c) > 200 && GetGValue(c) < 160 && GetBValue(c) < 160;
+                }
+            EXPECT_GT(white, 0);
+            EXPECT_EQ(0, reddish);
+        } else {
+            ADD_FAILURE() << "no pairing of our weapons loses a machine in one attack: the mark cannot show";
+        }
         ReleaseDC(request.dialog, dc);
         return 1;
     });
@@ -343,5 +362,58 @@ TEST_F(EditorListsTest, WithoutItsPanelPictureTheComparisonOpensBare) {
     });
     RunBattleComparisonDialog(nullptr, *doc);
     MoveFileA(aside.c_str(), picture.c_str());
+    EXPECT_EQ(0u, prompts.Pending());
+}
+
+// A "▼" button opens its list with the focus, not dropped, and hides itself; a choice is taken
+// at once and the list stays showing it; the list goes, and its button comes back, when the
+// focus leaves it.
+TEST_F(EditorListsTest, AComparisonListStaysUntilItLosesTheFocus) {
+    swCSettings("SimAttackUidA").WriteInt(kTankWeapon);
+    swCSettings("SimAttackUidB").WriteInt(kInfantryWeapon);
+    using Dialog = QMRMECBattleComparisonDialog;
+    prompts.Push([&](const swCPromptRequest& request) {
+        HWND dialog = request.dialog;
+        auto* d = static_cast<Dialog*>(swCWindow::FromHandle(dialog));
+        auto pump = [] {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+        };
+        const struct {
+            int drop, list, side;
+        } lists[] = {{Dialog::WeaponDropB, Dialog::WeaponList, 1}, {Dialog::TerrainDropA, Dialog::TerrainList, 0}};
+        for (const auto& l : lists) {
+            SCOPED_TRACE(l.list);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.drop, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, l.drop)));
+            pump();
+            HWND list = GetDlgItem(dialog, l.list);
+            EXPECT_NE(nullptr, list);
+            if (!list) continue;
+            EXPECT_EQ(0, SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "opened, not dropped";
+            EXPECT_EQ(list, GetFocus());
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+            const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+            const int now = static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+            EXPECT_GT(count, 1);
+            const int pick = (now + 1) % count;
+            SendMessageA(list, CB_SETCURSEL, pick, 0);
+            const int value = static_cast<int>(SendMessageA(list, CB_GETITEMDATA, pick, 0));
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(l.list, CBN_CLOSEUP), reinterpret_cast<LPARAM>(list));
+            pump();
+            EXPECT_EQ(value, l.list == Dialog::WeaponList ? d->WeaponId(l.side) : d->Terrain(l.side));
+            EXPECT_EQ(list, GetDlgItem(dialog, l.list)) << "the list stays after the choice";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+            SetFocus(GetDlgItem(dialog, Dialog::CloseButton));
+            pump();
+            EXPECT_EQ(nullptr, GetDlgItem(dialog, l.list)) << "gone with the focus";
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, l.drop)));
+        }
+        return 1;
+    });
+    RunBattleComparisonDialog(nullptr, *doc);
     EXPECT_EQ(0u, prompts.Pending());
 }

@@ -1,5 +1,5 @@
 // The campaign editor's rules and its dialog: maps added behind links, links that would make
-// the campaign loop or lead past the table refused, unreachable maps dropped, saving that
+// the campaign loop or lead past the table refused (a file's such links open as the end), unreachable maps dropped, saving that
 // keeps the old file and the changed mark when it fails; and a campaign made here plays
 // through in the game thread.
 #include <gtest/gtest.h>
@@ -206,13 +206,86 @@ TEST_F(CampaignTest, ASavedCampaignReadsBackWhole) {
     EXPECT_EQ(read.record.maps[0].linkKind[kDraw], kGoTo);
     EXPECT_EQ(read.MapImage(read.record.maps[0].linkTarget[kDraw]), Read(Bundled(kStrait)));
 
-    // A link past the table marks a damaged file: nothing is taken from it.
+    // A link past the table opens as the end the game plays it as; the maps are all taken.
     std::vector<uint8_t> bytes = Read(path);
     bytes[kHeaderLength + offsetof(CampaignRecord, maps) + offsetof(CampaignMapRecord, linkTarget)] = 60;
     folder.WriteFile("damaged.v2c", std::string(bytes.begin(), bytes.end()));
     QMRMECCampaign damaged;
-    EXPECT_FALSE(damaged.Open(folder.Path("damaged.v2c").c_str()));
-    EXPECT_FALSE(damaged.slots[0].inUse);
+    EXPECT_TRUE(damaged.Open(folder.Path("damaged.v2c").c_str()));
+    EXPECT_TRUE(damaged.slots[0].inUse);
+    EXPECT_EQ(damaged.record.maps[0].linkKind[kWin], kEnd);
+}
+
+// A link byte of no known kind, or a link to a map past the table, is what the game plays as
+// the end of the campaign: the campaign opens with every map, such a link shows "終了" with its
+// follow-up byte kept, the author is told which maps had one, and the file is not touched
+// until a save writes the links so.
+TEST_F(CampaignTest, ALinkOfNoKnownKindOrPastTheTableOpensAsTheEndAndIsTold) {
+    MakeTwoMaps();
+    std::string refusal;
+    const std::string path = folder.Path("two.v2c");
+    ASSERT_TRUE(campaign.Save(path.c_str(), refusal)) << refusal;
+    const std::vector<uint8_t> whole = Read(path);
+    auto at = [](int map, size_t field, int link) {
+        return kHeaderLength + offsetof(CampaignRecord, maps) + sizeof(CampaignMapRecord) * map + field + link;
+    };
+    const size_t kind = offsetof(CampaignMapRecord, linkKind), target = offsetof(CampaignMapRecord, linkTarget);
+    const struct {
+        const char* name;
+        std::vector<std::pair<size_t, uint8_t>> bytes;
+        int map, link;       // the broken link
+        uint8_t followUp;    // its follow-up byte, kept
+        const char* named;   // how the notice names the maps; empty: no notice
+    } cases[] = {
+        {"unknown kind on the first map's draw", {{at(0, kind, kDraw), 7}, {at(0, target, kDraw), 1}}, 0, kDraw, 1, "1"},
+        {"kind 255 on the second map's loss", {{at(1, kind, kLoss), 255}}, 1, kLoss, 0, "2"},
+        {"a go-to past the table", {{at(1, kind, kWin), kGoTo}, {at(1, target, kWin), 60}}, 1, kWin, 60, "2"},
+        {"both maps", {{at(0, kind, kLoss), 4}, {at(1, kind, kDraw), 9}}, 0, kLoss, 0, "1、2"},
+        {"an empty slot's bytes", {{at(7, kind, kWin), 200}}, 7, kWin, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = whole;
+        for (const auto& b : c.bytes) bytes[b.first] = b.second;
+        folder.WriteFile("links.v2c", std::string(bytes.begin(), bytes.end()));
+        const std::string damaged = folder.Path("links.v2c");
+        QMRMECCampaign read;
+        std::string why, notice;
+        ASSERT_TRUE(read.Open(damaged.c_str(), &why, &notice)) << why;
+        EXPECT_TRUE(read.slots[0].inUse);
+        EXPECT_TRUE(read.slots[1].inUse);
+        EXPECT_EQ(read.stored[1].image, Read(Bundled(kStrait)));
+        EXPECT_EQ(read.record.maps[c.map].linkKind[c.link], kEnd);
+        EXPECT_EQ(read.record.maps[c.map].linkTarget[c.link], c.followUp);
+        EXPECT_EQ(read.record.maps[0].linkKind[kWin], kGoTo);  // the sound link stays
+        EXPECT_EQ(read.record.maps[0].linkTarget[kWin], 1);
+        EXPECT_FALSE(read.modified);
+        if (!*c.named) {
+            EXPECT_EQ(notice, "");
+            continue;
+        }
+        EXPECT_NE(notice.find(damaged), std::string::npos) << notice;
+        EXPECT_NE(notice.find(std::string(c.named) + "番目のマップの壊れたつながりは「終了」として開きます。"),
+                  std::string::npos)
+            << notice;
+        // The editor's open command shows the campaign with the notice; the file stays.
+        prompts.Push(IDOK);
+        {
+            QMRMECCampaignEditDialog dialog(nullptr, damaged.c_str(), nullptr);
+            EXPECT_FALSE(dialog.OpenRefused());
+        }
+        ASSERT_FALSE(prompts.Prompts().empty());
+        EXPECT_EQ(prompts.Prompts().back().text, notice);
+        EXPECT_EQ(Read(damaged), bytes);
+        // Saved, the link is the end it was played as.
+        ASSERT_TRUE(read.Save(damaged.c_str(), refusal)) << refusal;
+        QMRMECCampaign again;
+        std::string none;
+        ASSERT_TRUE(again.Open(damaged.c_str(), &why, &none)) << why;
+        EXPECT_EQ(none, "");
+        EXPECT_EQ(again.record.maps[c.map].linkKind[c.link], kEnd);
+    }
+    EXPECT_EQ(0u, prompts.Pending());
 }
 
 // A campaign whose maps are not all in the file (cut short, or a directory entry pointing

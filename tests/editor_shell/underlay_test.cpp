@@ -250,6 +250,71 @@ TEST_F(UnderlayCommandTest, AFileIsReadPlacedAndShownOverTheMap) {
     EXPECT_EQ(shown[at - 2], map[at - 2]);
 }
 
+// The position dialog's map: every cell in the colour of its own land type's image number from
+// the first row of the overview strip, whatever river runs through it and whatever look the HQ
+// window has; a building in its owner's colour, a neutral one in the last.
+TEST_F(UnderlayCommandTest, ThePositionDialogShowsEachCellsOwnLandAndEachBuildingsOwner) {
+    SmallMap();
+    auto stripPixel = [&](QMRCGamePictures::SharedBitmap which, int x) {
+        const swCBitmap* strip = pictures->sharedBitmaps[which].get();
+        EXPECT_TRUE(strip && strip->Handle());
+        if (!strip || !strip->Handle()) return COLORREF(CLR_INVALID);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, strip->Handle());
+        const COLORREF colour = GetPixel(dc, x, 0);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return colour;
+    };
+    int city = -1;
+    for (int i = 0; i < state->GetLandCount() && city < 0; ++i)
+        if (const LandRecord* land = state->FindLand(i))
+            if (land->kind == LandKindLargeCity) city = i;
+    ASSERT_GE(city, 0);
+    struct Cell {
+        int column, row, land, owner;
+        uint8_t river;
+    };
+    std::vector<Cell> cells;
+    for (int land = 0; land < 8; ++land)  // the lands on their own
+        if (state->FindLand(land) && state->FindLand(land)->kind < LandKindCapital) cells.push_back({land, 0, land, 0, 0});
+    const int kForest = 4;
+    for (uint8_t river : {0x01, 0x41, 0x82, 0xC4}) cells.push_back({static_cast<int>(cells.size()) % 8, 2, kForest, 0, river});
+    cells.push_back({1, 4, city, 4, 0});
+    cells.push_back({2, 4, city, 0, 0});
+    for (const Cell& c : cells) {
+        ScenarioCellRecord& cell = *doc->CellA(c.column, c.row);
+        cell.land = static_cast<uint8_t>(c.land), cell.owner = static_cast<uint8_t>(c.owner), cell.river = c.river;
+    }
+    main->Remembered().miniatureStyle = 1;  // the HQ window's muted look is its own
+    const std::string path = folder.Path("trace.bmp");
+    WriteBitmap(path, 64, 48, 0xC08040);
+    prompts.Push(Choose(path));
+    std::vector<COLORREF> shown;
+    prompts.Push([&](const swCPromptRequest& r) {
+        auto* dialog = dynamic_cast<QMRMECEbauchePositionDialog*>(swCWindow::FromHandle(r.dialog));
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_EQ(dialog->Layout().scale, 2);
+            for (const Cell& c : cells) shown.push_back(dialog->PixelOfCell(c.column, c.row));
+        }
+        SendMessageA(r.dialog, WM_COMMAND, IDCANCEL, 0);
+        return IDCANCEL;
+    });
+    Command(IDM_ED_UNDERLAY_OPEN);
+    EXPECT_EQ(prompts.Pending(), 0u);
+    ASSERT_EQ(shown.size(), cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        SCOPED_TRACE(testing::Message() << "land " << c.land << " river " << int(c.river) << " owner " << c.owner);
+        const LandRecord* land = state->FindLand(c.land);
+        const COLORREF expected = land->kind >= LandKindCapital
+                                      ? stripPixel(QMRCGamePictures::OverviewColours2, 2 * (c.owner ? c.owner - 1 : 8))
+                                      : stripPixel(QMRCGamePictures::Overview2, 2 * land->image);
+        EXPECT_EQ(shown[i], expected);
+    }
+}
+
 TEST_F(UnderlayCommandTest, TheLargestPictureIsStretchedAndOneMorePixelRefused) {
     SmallMap();
     const std::string exact = folder.Path("exact.bmp"), wide = folder.Path("wide.bmp"), high = folder.Path("high.bmp");
