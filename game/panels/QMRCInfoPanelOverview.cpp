@@ -1,6 +1,8 @@
 #include "game/panels/QMRCInfoPanelOverview.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
@@ -49,16 +51,79 @@ POINT QMRCOverviewGeometry::DragOrigin(int x, int y, int visibleColumns, int vis
     return POINT{std::max(0, column), std::max(0, row)};
 }
 
+namespace {
+
+// A strip's pixels, 32 bits each, top row first: the overview copies its cells pixel by
+// pixel, as one copy per cell through the system would cost a second and more on a large map.
+class StripPixels {
+public:
+    bool Read(HBITMAP bitmap) {
+        BITMAP info = {};
+        if (!bitmap || !GetObjectA(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return false;
+        width_ = info.bmWidth;
+        height_ = info.bmHeight;
+        pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+        BITMAPINFO format = {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width_;
+        format.bmiHeader.biHeight = -height_;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        HDC screen = GetDC(nullptr);
+        const int rows = GetDIBits(screen, bitmap, 0, height_, pixels_.data(), &format, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, screen);
+        return rows == height_;
+    }
+    // Outside the strip a copy would find nothing: black.
+    uint32_t At(int x, int y) const {
+        return x >= 0 && x < width_ && y >= 0 && y < height_ ? pixels_[static_cast<size_t>(y) * width_ + x] : 0;
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+// The overview picture being made, 32 bits a pixel, top row first.
+class OverviewPixels {
+public:
+    OverviewPixels(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<size_t>(std::max(0, width)) * std::max(0, height)) {}
+    // The strip's s x s cell at (sx, sy) to (x, y), cut at the picture's edge.
+    void Copy(const StripPixels& strip, int sx, int sy, int s, int x, int y) {
+        for (int dy = 0; dy < s && y + dy < height_; ++dy)
+            for (int dx = 0; dx < s && x + dx < width_; ++dx)
+                pixels_[static_cast<size_t>(y + dy) * width_ + x + dx] = strip.At(sx + dx, sy + dy);
+    }
+    void DrawTo(HDC dc) const {
+        if (width_ <= 0 || height_ <= 0) return;
+        BITMAPINFO format = {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width_;
+        format.bmiHeader.biHeight = -height_;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, width_, height_, 0, 0, 0, height_, pixels_.data(), &format, DIB_RGB_COLORS);
+    }
+
+private:
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace
+
 void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBoard& board,
                          const QMRCOverviewGeometry& g, int page) {
     const swCBitmap* terrain = QMRCGamePictures::Current()->sharedBitmaps[g.scale == 2 ? QMRCGamePictures::Overview2 : QMRCGamePictures::Overview1].get();
     const swCBitmap* owners =
         QMRCGamePictures::Current()->sharedBitmaps[g.scale == 2 ? QMRCGamePictures::OverviewColours2 : QMRCGamePictures::OverviewColours1].get();
     if (!terrain || !owners || !terrain->Handle() || !owners->Handle()) return;
-    // Both strips stay selected for the whole picture: one memory DC each, not one per cell.
-    HDC terrainDC = CreateCompatibleDC(dc), ownersDC = CreateCompatibleDC(dc);
-    HGDIOBJ oldTerrain = SelectObject(terrainDC, terrain->Handle());
-    HGDIOBJ oldOwners = SelectObject(ownersDC, owners->Handle());
+    StripPixels terrainStrip, ownerStrip;
+    if (!terrainStrip.Read(terrain->Handle()) || !ownerStrip.Read(owners->Handle())) return;
+    OverviewPixels picture(g.width, g.height);
     const QMRCMapPlanes& planes = state.mapContents.planes;
     const int viewer = board.Queries().GetViewingCountry();
     const int offsets[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -88,7 +153,7 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
                     if (!seen) continue;
                     int owner = first >= 100 ? first - 100 : first - 1;
                     if (owner < 0 || owner > 8) owner = 8;
-                    BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
+                    picture.Copy(ownerStrip, owner * s, 0, s, x, y);
                     done = true;
                 }
             }
@@ -106,15 +171,12 @@ void DrawOverviewPicture(HDC dc, const QMRCGameState& state, const QMRCMapViewBo
                 const BuildingRecord& building = state.mapContents.buildings[buildingIndex];
                 int owner = building.owner == 0 ? 8 : building.owner - 1;
                 if (owner > 8 || page == 2) owner = 8;
-                BitBlt(dc, x, y, s, s, ownersDC, owner * s, 0, SRCCOPY);
+                picture.Copy(ownerStrip, owner * s, 0, s, x, y);
                 continue;
             }
             const int colour = land ? land->previewTile : 0;
-            BitBlt(dc, x, y, s, s, terrainDC, colour * s, page == 0 ? 0 : s, SRCCOPY);
+            picture.Copy(terrainStrip, colour * s, page == 0 ? 0 : s, s, x, y);
         }
     }
-    SelectObject(terrainDC, oldTerrain);
-    SelectObject(ownersDC, oldOwners);
-    DeleteDC(terrainDC);
-    DeleteDC(ownersDC);
+    picture.DrawTo(dc);
 }

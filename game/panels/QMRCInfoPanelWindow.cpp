@@ -32,9 +32,6 @@ const int kFontText = 6;        // the game's 12-pixel normal font
 const COLORREF kFrameWhite = PALETTERGB(255, 255, 255);
 const UINT_PTR kStatusTimer = 1;
 const UINT kStatusTimerMs = 300;
-const UINT_PTR kDeferTimer = 2;
-const UINT kDeferTimerMs = 100;
-const DWORD kOverviewIntervalMs = 1000;
 
 // A memory DC with a bitmap selected for one piece of drawing.
 class BitmapDC {
@@ -252,8 +249,6 @@ long long QMRCInfoPanelWindow::StatusKey() const {
 
 void QMRCInfoPanelWindow::ResetForNoGame() {
     KillTimer(hwnd, kStatusTimer);
-    KillTimer(hwnd, kDeferTimer);
-    pending_ = 0;
     BuildBackground(false);
     overviewTerrain_.reset();
     overviewComposite_.reset();
@@ -400,38 +395,6 @@ void QMRCInfoPanelWindow::DrawTerrainEffect(bool onlyOnHex) {
     InvalidateRect(hwnd, &line, FALSE);
 }
 
-// ---- Redraws after changes of the game --------------------------------------------------------
-
-// A computer turn changes the game many times a second and asks for the panel's redraws each
-// time; drawing them all would keep the window thread, and so the game thread waiting for
-// it, busy. The requests are gathered and drawn together a moment later.
-void QMRCInfoPanelWindow::Defer(int what) {
-    if (!pending_) SetTimer(hwnd, kDeferTimer, kDeferTimerMs, nullptr);
-    pending_ |= what;
-}
-
-void QMRCInfoPanelWindow::FlushDeferred() {
-    KillTimer(hwnd, kDeferTimer);
-    int what = pending_;
-    pending_ = 0;
-    // The whole overview picture is the costly part: at most once a second.
-    if (what & RedrawOverviewPending) {
-        const DWORD now = GetTickCount();
-        if (overviewDrawnAt_ != 0 && now - overviewDrawnAt_ < kOverviewIntervalMs) {
-            what &= ~RedrawOverviewPending;
-            Defer(RedrawOverviewPending | ComposePending);
-        } else {
-            overviewDrawnAt_ = now ? now : 1;
-        }
-    }
-    if (what & RedrawOverviewPending) DrawOverviewTerrain();
-    if (what & ComposePending) ComposeOverview();
-    if (what & StatusPending) DrawStatus();
-    if (what & TroopPending) ShowTroop(troopSide_, troopIndex_);
-    if (what & HexPending) ShowHex(hexColumn_, hexRow_);
-    UpdateWindow(hwnd);
-}
-
 // ---- Messages -------------------------------------------------------------------------------
 
 void QMRCInfoPanelWindow::OnMouse(UINT msg, int px, int py) {
@@ -502,10 +465,6 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         m.result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         return 1;
     case WM_TIMER:
-        if (m.wParam == kDeferTimer) {
-            FlushDeferred();
-            return 1;
-        }
         if (m.wParam != kStatusTimer) return 0;
         if (StatusKey() != statusKey_) {
             statusKey_ = StatusKey();
@@ -515,18 +474,22 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         return 1;
     case WM_DESTROY:
         KillTimer(hwnd, kStatusTimer);
-        KillTimer(hwnd, kDeferTimer);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
         OnMouse(m.msg, static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam)));
         return 0;
+    // What the game changed is drawn as soon as it is asked for, so that the panel never lags
+    // behind the map.
     case PanelRedrawOverview:
-        Defer(RedrawOverviewPending | ComposePending);
+        DrawOverviewTerrain();
+        ComposeOverview();
+        UpdateWindow(hwnd);
         return 1;
     case PanelComposeOverview:
-        Defer(ComposePending);
+        ComposeOverview();
+        UpdateWindow(hwnd);
         return 1;
     case PanelRefreshForGame:
         RefreshForGame();
@@ -536,14 +499,14 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         UpdateWindow(hwnd);
         return 1;
     case PanelRedrawTroop:
-        Defer(TroopPending);
+        ShowTroop(troopSide_, troopIndex_);
         return 1;
     case PanelShowHex:
         ShowHex(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
         UpdateWindow(hwnd);
         return 1;
     case PanelRedrawHex:
-        Defer(HexPending);
+        ShowHex(hexColumn_, hexRow_);
         return 1;
     case PanelNoGame:
         ResetForNoGame();
@@ -555,7 +518,7 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         LatchTroopLayers();
         return 1;
     case PanelDrawStatus:
-        Defer(StatusPending);
+        DrawStatus();
         return 1;
     case PanelLatchZoc:
         LatchZoc();
@@ -564,12 +527,6 @@ int QMRCInfoPanelWindow::OnMessage(swCMessage& m) {
         LatchIntercept();
         return 1;
     case PanelTerrainEffect:
-        // The line lies in the hex section: a redraw of the hex asked for before it comes first,
-        // or it would wipe the line when its turn came.
-        if (pending_ & HexPending) {
-            pending_ &= ~HexPending;
-            ShowHex(hexColumn_, hexRow_);
-        }
         DrawTerrainEffect(m.wParam != 0);
         UpdateWindow(hwnd);
         return 1;

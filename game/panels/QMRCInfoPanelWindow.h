@@ -75,9 +75,6 @@ private:
     void InvalidateBand(int top, int bottom);
     void OnMouse(UINT msg, int x, int y);
     bool Simple() const;
-    enum Pending { RedrawOverviewPending = 1, ComposePending = 2, StatusPending = 4, TroopPending = 8, HexPending = 16 };
-    void Defer(int what);
-    void FlushDeferred();
     long long StatusKey() const;  // turn, phase, current side and its funds in one number
     swCStripButton* Button(int id) const;
 
@@ -94,6 +91,4 @@ private:
     int hexColumn_ = -1, hexRow_ = -1;
     swCStripButton* buttons_[22] = {};  // by id - 1000
     long long statusKey_ = -1;
-    int pending_ = 0;  // Pending bits waiting for the defer timer
-    DWORD overviewDrawnAt_ = 0;  // tick of the last deferred overview picture
 };

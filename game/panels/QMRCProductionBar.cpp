@@ -4,6 +4,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDC.h"
+#include "framework/swError.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/panels/QMRCRuleDisplay.h"
 #include "game/pictures/QMRCGamePictures.h"
@@ -65,6 +66,9 @@ void QMRCProductionBar::LoadArrowBitmap() {
     swCBitmap* arrow = new swCBitmap;
     try {
         arrow->LoadFile(path.c_str(), 0);
+    } catch (const swCBitmapError& error) {
+        delete arrow;
+        throw swCBitmapError(error.Code(), path.c_str());  // its message names the picture
     } catch (...) {
         delete arrow;
         throw;

@@ -35,7 +35,8 @@ public:
 
     // 67 pixels with the production-count rule, else 25.
     static int GetProductionBarSize(const QMRCGameState& state);
-    // The shared arrow picture stparrow.bmp; a missing file throws the framework's error.
+    // The shared arrow picture stparrow.bmp; a missing or damaged file throws the framework's
+    // error, named by its path, which ends start-up.
     static void LoadArrowBitmap();
     static void ReleaseArrowBitmap();
     static bool HasArrowBitmap();

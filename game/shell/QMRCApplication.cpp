@@ -62,6 +62,8 @@ void QMRCApplication::Run() {
     try {
         state->Initialize();
         pictures->Load();
+        // The chooser arrow that every production bar shares, the last of the shared pictures.
+        QMRCProductionBar::LoadArrowBitmap();
     } catch (const swCError& error) {
         // The master-data loaders tell of a missing file themselves (a plain swCError follows
         // their message); any other failure, a file that cannot be opened or read or a picture
@@ -74,13 +76,6 @@ void QMRCApplication::Run() {
     }
     state->BuildProducibleWeaponList(0);
     state->SortProducibleWeaponList(0, false);
-    // Production bar: the chooser arrow that every bar shares. Without it the bars show no
-    // arrow; the game goes on.
-    try {
-        QMRCProductionBar::LoadArrowBitmap();
-    } catch (const swCError& error) {
-        error.Show(nullptr, nullptr);
-    }
 
     DWORD version = 0, platform = 0;
     GetDirectXVersion(version, platform);

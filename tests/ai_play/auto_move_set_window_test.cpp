@@ -317,6 +317,44 @@ TEST_F(AutoMoveSetRequests, AStartArrivingAfterTheWaitEndedStartsNothing) {
     EXPECT_TRUE(peers->phaseEnds.empty());
 }
 
+// The destination is asked for only while the game thread waits for the user and no map
+// command is busy; a press refused otherwise leaves the window as it was, so the picked
+// troops can still be sent on once the map is free.
+TEST_F(AutoMoveSetRequests, ARefusedDestinationLeavesTheWindowAsItWas) {
+    const int first = AddTroop(0, kTank, 3, 3, 4);
+    Press(W::SelectButton);
+    host->Commands().Selection().AddTroopSelection(0, first);
+    requests->PostTroopAdded();
+    Pump();
+    W* window = requests->Window();
+    ASSERT_TRUE(window->IsButtonEnabled(W::DestinationButton));
+    struct Case {
+        const char* name;
+        bool waiting, clickBusy, dragBusy;
+    } const cases[] = {
+        {"the game thread does not wait for the user", false, false, false},
+        {"a map click is busy", true, true, false},
+        {"a map drag is busy", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->waitingForUser = c.waiting;
+        state->mapClickBusy = c.clickBusy;
+        state->mapDragBusy = c.dragBusy;
+        SendMessageA(main->hwnd, QMRCMainMsg::AutoMoveDestination, 0, 0);
+        Pump();
+        EXPECT_EQ(0, Command().autoMoveStep);
+        EXPECT_EQ(0, peers->routesStarted);
+        EXPECT_TRUE(window->IsButtonEnabled(W::DestinationButton)) << "the picked troops can still be sent on";
+        EXPECT_TRUE(window->IsButtonHeld(W::SelectButton));
+    }
+    state->waitingForUser = true;
+    state->mapClickBusy = state->mapDragBusy = false;
+    Press(W::DestinationButton);
+    EXPECT_EQ(1, Command().autoMoveStep);
+    EXPECT_EQ(1, peers->routesStarted);
+}
+
 TEST_F(AutoMoveSetRequests, ClosingDuringASelectionCancelsIt) {
     const int first = AddTroop(0, kTank, 3, 3, 4);
     Press(W::SelectButton);

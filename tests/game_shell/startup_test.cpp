@@ -200,6 +200,16 @@ public:
     ~StartupFolder() { RemoveAll(folder_.Path()); }
     std::string Path(const std::string& name) const { return folder_.Path(name.c_str()); }
     void Copy(const char* name) const { CopyFileA((GameFolder() + name).c_str(), Path(name).c_str(), FALSE); }
+    // Every picture of the game's bitmap folder but one, which stays missing.
+    void CopyPicturesBut(const char* left) const {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((GameFolder() + "bmp\\*.bmp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do
+            if (lstrcmpiA(found.cFileName, left) != 0) Copy((std::string("bmp\\") + found.cFileName).c_str());
+        while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
 
 private:
     static void RemoveAll(const std::string& folder) {
@@ -283,6 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
         StartupFailure{"DamagedSharedPicture", "bmp\\land32_base.bmp", "ビットマップの作成に失敗しました",
                        [](const StartupFolder& folder, HANDLE&) {
                            HANDLE file = CreateFileA(folder.Path("bmp\\land32_base.bmp").c_str(), GENERIC_WRITE, 0,
+                                                     nullptr, CREATE_ALWAYS, 0, nullptr);
+                           DWORD written = 0;
+                           WriteFile(file, "BM not a picture", 16, &written, nullptr);
+                           CloseHandle(file);
+                       }},
+        // The production bars' chooser arrow is one of the shared pictures: without it the
+        // game does not start either.
+        StartupFailure{"MissingChooserArrow", "bmp\\stparrow.bmp", "ファイルのオープンに失敗しました",
+                       [](const StartupFolder& folder, HANDLE&) { folder.CopyPicturesBut("stparrow.bmp"); }},
+        StartupFailure{"DamagedChooserArrow", "bmp\\stparrow.bmp", "ビットマップの作成に失敗しました",
+                       [](const StartupFolder& folder, HANDLE&) {
+                           folder.CopyPicturesBut("stparrow.bmp");
+                           HANDLE file = CreateFileA(folder.Path("bmp\\stparrow.bmp").c_str(), GENERIC_WRITE, 0,
                                                      nullptr, CREATE_ALWAYS, 0, nullptr);
                            DWORD written = 0;
                            WriteFile(file, "BM not a picture", 16, &written, nullptr);

@@ -82,7 +82,11 @@ bool QMRCAutoMoveSetRequests::Handle(swCWindow* mainWindow, UINT message, WPARAM
         PostRefresh();
         return true;
     case QMRCMainMsg::AutoMoveDestination:
-        if (host && facts.selecting && facts.step == 0 && facts.count > 0 && facts.waitingForUser && !facts.mapBusy) {
+        // Asked while the game thread does not wait for the user or a map command is busy, it
+        // does nothing at all: a refresh now would take the destination button from the
+        // picked troops.
+        if (!host || !facts.waitingForUser || facts.mapBusy) return true;
+        if (facts.selecting && facts.step == 0 && facts.count > 0) {
             host->Commands().State().autoMoveStep = 1;
             peers_.StartMapRoute();
         }
