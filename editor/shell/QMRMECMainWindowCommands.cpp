@@ -245,7 +245,6 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
         doc_.RenumberTroops();
         theApp.SetCursor(previous);
         if (!previous) ::SetCursor(LoadCursor(nullptr, IDC_ARROW));  // windows show their own again
-        doc_.changesSaved = 0;  // the troops' numbers are what the files store
         RedrawMap();
         break;
     }
