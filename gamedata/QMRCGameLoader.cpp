@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
@@ -313,7 +314,8 @@ bool QMRCGameLoader::PutScenarioImage(const CheckedScenario& checked, bool fromF
     std::memset(s->countries, 0, sizeof s->countries);
     const SectionCounts counts = CountSections(checked.header);
     if (const char* fault = StageScenario(checked, fromFile, *s)) {
-        if (fault == kUnknownWeapon) swMessageBox(nullptr, kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
+        if (fault == kUnknownWeapon)
+            swMessageBox(theApp.MessageOwner(), kUnknownWeapon, "注意", MB_OK | MB_ICONWARNING);
         return false;
     }
     map_.planes.SetMapSize(s->map.width, s->map.height);

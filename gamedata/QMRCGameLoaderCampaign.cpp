@@ -4,6 +4,7 @@
 #include <functional>
 #include <cstring>
 
+#include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
@@ -118,7 +119,7 @@ bool QMRCGameLoader::LoadNextCampaignMap() {
                       unchanged ? "キャンペーンファイルのマップが壊れているため、中止します。\n%s"
                                 : "キャンペーンマップファイルが存在しないため、中止します。\n%s",
                       h.campaignPath);
-        swMessageBox(nullptr, text, "中止", MB_OK | MB_ICONSTOP);
+        swMessageBox(theApp.MessageOwner(), text, "中止", MB_OK | MB_ICONSTOP);
         return false;
     }
     h.campaignMap = static_cast<uint8_t>(loaded_.nextCampaignMap + 1);

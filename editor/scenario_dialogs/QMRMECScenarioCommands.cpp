@@ -18,8 +18,6 @@ bool IsScenarioCommand(int id) {
     return false;
 }
 
-bool ScenarioCommandNeedsMap(int id) { return id != IDM_ED_NEW_CAMPAIGN && id != IDM_ED_EDIT_CAMPAIGN; }
-
 bool RunScenarioCommand(swCWindow* frame, QMRMECDocument& doc, int id, const QMRMECAskMapFile& askMapFile) {
     switch (id) {
     case IDM_ED_MAP_SETTINGS: return RunConditionSettingsDialog(frame, doc);

@@ -6,7 +6,5 @@ class QMRMECDocument;
 class swCWindow;
 
 bool IsScenarioCommand(int id);
-// Whether the command needs a map in the editor (the campaign editor does not).
-bool ScenarioCommandNeedsMap(int id);
 // Runs the command; true when the document changed (the frame then refreshes its windows).
 bool RunScenarioCommand(swCWindow* frame, QMRMECDocument& doc, int id, const QMRMECAskMapFile& askMapFile);

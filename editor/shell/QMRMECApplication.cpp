@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "editor/document/QMRMECDocument.h"
 #include "editor/document/QMRMECMasterData.h"
@@ -61,7 +62,11 @@ void QMRMECApplication::Run() {
     try {
         LoadEditorMasterData(*master);
         pictures->Load();
-    } catch (const swCError&) {  // the loader that failed has shown its own message
+    } catch (const swCError& error) {
+        // The master-data loaders tell of a missing file themselves (a plain swCError follows
+        // their message); any other failure, a file that cannot be opened or read or a picture
+        // that is damaged, is told here, or the editor would end without a word.
+        if (typeid(error) != typeid(swCError)) error.Show(nullptr, nullptr);
         theApp.document = nullptr;
         CloseHandle(instanceMutex);
         return;

@@ -115,7 +115,7 @@ bool QMRMECMainWindow::IsCommandEnabled(int id) const {
         return !doc_.tool.troopPicked && (mode == kPlaceTroop || mode == kPlaceReinforcement);
     if (Find(kUnderlayCommands, id)) return mode == kPlaceTerrain;
     if (id == IDM_ED_ENDING_PREVIEW) return free && doc_.scenarioHeader.endingShown == 1;  // an ending to show
-    if (IsScenarioCommand(id)) return ScenarioCommandNeedsMap(id) ? free : !doc_.tool.troopPicked;
+    if (IsScenarioCommand(id)) return free;  // the campaign editor waits for a route or a held troop too
     switch (id) {
     case IDM_ED_SAVE_TEMP:
         return free && doc_.changesSaved == 0 && FileExists(doc_.fileName.c_str()) && doc_.IsIntermediateFileName();
@@ -245,7 +245,6 @@ int QMRMECMainWindow::OnCommand(swCMessage&, int id, int) {
         doc_.RenumberTroops();
         theApp.SetCursor(previous);
         if (!previous) ::SetCursor(LoadCursor(nullptr, IDC_ARROW));  // windows show their own again
-        doc_.changesSaved = 0;  // the troops' numbers are what the files store
         RedrawMap();
         break;
     }

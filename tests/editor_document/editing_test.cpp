@@ -259,9 +259,12 @@ TEST_F(DocumentTest, EditsWithoutUndoLeaveNoStaleUndo) {
     Place(6, 6, 0, kTank);
     doc->Undo();
     ASSERT_TRUE(doc->CanRedo());
+    doc->changesSaved = 1;
     doc->RenumberTroops();
     EXPECT_FALSE(doc->CanUndo());
     EXPECT_FALSE(doc->CanRedo());
+    // The files store the troops by number: the new numbers are a change to keep, asked about on leaving.
+    EXPECT_EQ(0, doc->changesSaved);
 }
 
 // Steps that move no cell or troop image keep the last step for Ctrl+Z.

@@ -86,10 +86,30 @@ TEST_F(MenuStatesTest, EveryItemFollowsTheDocumentsState) {
           IDM_ED_TROOP_PLACE, IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS,
           IDM_ED_SHOW_BORDER_LINES, IDM_ED_UNIT_ICON_UNIT},
          {IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_UNDERLAY_ONLY}},
+        // While a route is being set the same items as for a held troop stay open, and the troop
+        // tools, which only a held troop greys (their sub-menu waits for the route); the
+        // campaign editor waits like every other file command.
+        {"a route being set in troop mode", [this] { doc->BeginAutoMoveSelection(); },
+         {IDM_ED_LAND_LIST, IDM_ED_EXIT, IDM_ED_ZOOM_32, IDM_ED_HEX_FRAME, IDM_ED_ZOOM_48, IDM_ED_HQ_WINDOW,
+          IDM_ED_BUILD_COUNT, IDM_ED_TOOL_WINDOW, IDM_ED_ABOUT, IDM_ED_LAND_MOVE_LIST, IDM_ED_TROOP_PALETTE,
+          IDM_ED_TROOP_LIST, IDM_ED_WEAPON_LIST, IDM_ED_LAND_TRANSPORT_LIST, IDM_ED_LABEL_LIST, IDM_ED_SHOW_TROOPS,
+          IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS, IDM_ED_TROOP_LABEL_LIST, IDM_ED_LAND_AVOID_LIST,
+          IDM_ED_HELP, IDM_ED_ZOOM_16, IDM_ED_AUTO_MOVE, IDM_ED_UNIT_ICON_UNIT, IDM_ED_UNIT_ICON_TYPE,
+          IDM_ED_SHOW_BORDER_LINES, IDM_ED_MODE_SWITCH, IDM_ED_CUSTOM_COLOURS, IDM_ED_PRODUCT_EDIT,
+          IDM_ED_PRODUCT_READ, IDM_ED_PRODUCT_WRITE, IDM_ED_TROOP_PLACE, IDM_ED_TROOP_MOVE, IDM_ED_TROOP_DELETE},
+         true,
+         {IDM_ED_ZOOM_32, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_MAP_ONLY, IDM_ED_TROOP_PLACE,
+          IDM_ED_SHOW_TROOPS, IDM_ED_SHOW_LAND_LABELS, IDM_ED_SHOW_VICTORY_LABELS, IDM_ED_SHOW_BORDER_LINES,
+          IDM_ED_UNIT_ICON_UNIT},
+         {IDM_ED_PRODUCT_EDIT, IDM_ED_DRAW_PEN, IDM_ED_PEN_SINGLE, IDM_ED_TROOP_PLACE, IDM_ED_UNDERLAY_ONLY}},
         // Only the windows, the view, help, the side colours, the mode switch and the end stay
         // open to a user holding a troop; no placement mode shows as chosen. The production
         // types' items keep their state, but their sub-menu cannot be opened.
-        {"a troop picked up in troop mode", [this] { doc->tool.troopPicked = 1; },
+        {"a troop picked up in troop mode",
+         [this] {
+             doc->ClearAutoMoveSelection();
+             doc->tool.troopPicked = 1;
+         },
          {IDM_ED_LAND_LIST, IDM_ED_EXIT, IDM_ED_ZOOM_32, IDM_ED_HEX_FRAME, IDM_ED_ZOOM_48, IDM_ED_HQ_WINDOW,
           IDM_ED_BUILD_COUNT, IDM_ED_TOOL_WINDOW, IDM_ED_ABOUT, IDM_ED_LAND_MOVE_LIST, IDM_ED_TROOP_PALETTE,
           IDM_ED_TROOP_LIST, IDM_ED_WEAPON_LIST, IDM_ED_LAND_TRANSPORT_LIST, IDM_ED_LABEL_LIST, IDM_ED_SHOW_TROOPS,

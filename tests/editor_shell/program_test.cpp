@@ -8,6 +8,7 @@
 
 #include "editor/shell/QMRMECMainWindow.h"
 #include "support/game_folder.h"
+#include "support/startup_folder.h"
 
 namespace {
 
@@ -101,5 +102,20 @@ TEST(EditorProgram, OpensItsWindowRefusesASecondCopyAndEndsWhenClosed) {
     EXPECT_EQ(0u, exitCode);
     Close(first);
 }
+
+// As the game, the editor says which file stopped its start-up before it ends: a terrain file
+// it cannot open, a shared picture missing or damaged; without a word the author would see
+// nothing happen.
+class EditorStartupFailureTest : public ::testing::TestWithParam<StartupFailure> {};
+
+TEST_P(EditorStartupFailureTest, TheEditorSaysWhichFileStoppedItBeforeItEnds) {
+    StartupFolder folder("vhedit.exe", "vhedit.ini");
+    ExpectStartupFailureTold(folder, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorProgram, EditorStartupFailureTest, ::testing::ValuesIn(kStartupFailures),
+                         [](const ::testing::TestParamInfo<StartupFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

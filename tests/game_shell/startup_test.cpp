@@ -8,7 +8,7 @@
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCStartupChecks.h"
 #include "support/game_folder.h"
-#include "support/temp_folder.h"
+#include "support/startup_folder.h"
 
 namespace {
 
@@ -174,132 +174,26 @@ TEST(Startup, TheGameRefusesAScreenSmallerThan800By600) {
     CloseHandle(process.hProcess);
 }
 
-
-
 // A start-up that cannot go on says what is wrong, naming the file, before the program ends:
 // a locked terrain file and a missing or damaged shared picture are not the loaders' own
 // "not found" messages, and without a word the player would see nothing happen.
-class StartupFolder {
-public:
-    StartupFolder() {
-        static const char* const files[] = {"vhgame.exe",      "land.dat",   "warm.dat",   "weapon.dat", "sweapon.dat",
-                                            "producttype.dat", "sproducttype.dat", "anthem.lst", "cstmcl.dat"};
-        for (const char* file : files) Copy(file);
-        CreateDirectoryA(Path("rule").c_str(), nullptr);
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((GameFolder() + "rule\\*.rul").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do Copy((std::string("rule\\") + found.cFileName).c_str());
-            while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        CreateDirectoryA(Path("bmp").c_str(), nullptr);
-        // A mode chosen before: no start-mode question.
-        WritePrivateProfileStringA("Environment", "SimpleMode", "0", Path("vhgame.ini").c_str());
-    }
-    ~StartupFolder() { RemoveAll(folder_.Path()); }
-    std::string Path(const std::string& name) const { return folder_.Path(name.c_str()); }
-    void Copy(const char* name) const { CopyFileA((GameFolder() + name).c_str(), Path(name).c_str(), FALSE); }
-    // Every picture of the game's bitmap folder but one, which stays missing.
-    void CopyPicturesBut(const char* left) const {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((GameFolder() + "bmp\\*.bmp").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE) return;
-        do
-            if (lstrcmpiA(found.cFileName, left) != 0) Copy((std::string("bmp\\") + found.cFileName).c_str());
-        while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-
-private:
-    static void RemoveAll(const std::string& folder) {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                const std::string full = folder + "\\" + name;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveAll(full);
-                else DeleteFileA(full.c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(folder.c_str());
-    }
-    TempFolder folder_;
-};
-
-struct StartupFailure {
-    const char* name;
-    const char* file;  // the file the message names (in its caption)
-    const char* text;
-    void (*prepare)(const StartupFolder& folder, HANDLE& held);
-};
-
 class StartupFailureTest : public ::testing::TestWithParam<StartupFailure> {};
 
 TEST_P(StartupFailureTest, TheProgramSaysWhichFileStoppedItBeforeItEnds) {
-    const StartupFailure& failure = GetParam();
-    StartupFolder folder;
-    HANDLE held = INVALID_HANDLE_VALUE;
-    failure.prepare(folder, held);
-    const std::string program = folder.Path("vhgame.exe");
-    std::string commandLine = "\"" + program + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.Path("").c_str(), &startup, &process))
-        << program;
-    const std::string caption = folder.Path(failure.file);
-    WindowSearch search{caption.c_str(), nullptr};
-    bool ended = false;
-    for (int i = 0; i < kFirstWindowPolls && !search.window && !ended; ++i) {
-        Sleep(100);
-        EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-        ended = WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
-    }
-    EXPECT_NE(nullptr, search.window) << (ended ? "the program ended without a word" : "no message");
-    if (search.window) {
-        std::string text;
-        for (int i = 0; i < 100; ++i) {
-            text.clear();
-            EnumChildWindows(search.window, CollectText, reinterpret_cast<LPARAM>(&text));
-            if (text.find(failure.text) != std::string::npos) break;
-            Sleep(100);
-        }
-        EXPECT_NE(std::string::npos, text.find(failure.text)) << text;
-        PostMessageA(search.window, WM_COMMAND, IDOK, 0);
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 30000)) << "the program went on";
-    }
-    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    StartupFolder folder("vhgame.exe", "vhgame.ini");
+    ExpectStartupFailureTold(folder, GetParam());
 }
 
+INSTANTIATE_TEST_SUITE_P(Startup, StartupFailureTest, ::testing::ValuesIn(kStartupFailures),
+                         [](const ::testing::TestParamInfo<StartupFailure>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The production bars' chooser arrow is one of the game's shared pictures: without it the game
+// does not start either.
 INSTANTIATE_TEST_SUITE_P(
-    Startup, StartupFailureTest,
+    ChooserArrow, StartupFailureTest,
     ::testing::Values(
-        StartupFailure{"LockedTerrainFile", "land.dat", "ファイルのオープンに失敗しました",
-                       [](const StartupFolder& folder, HANDLE& held) {
-                           // Held open with no sharing: the game finds the file but cannot open it.
-                           held = CreateFileA(folder.Path("land.dat").c_str(), GENERIC_READ, 0, nullptr,
-                                              OPEN_EXISTING, 0, nullptr);
-                       }},
-        StartupFailure{"MissingSharedPicture", "bmp\\land32_base.bmp", "ファイルのオープンに失敗しました",
-                       [](const StartupFolder&, HANDLE&) {}},
-        StartupFailure{"DamagedSharedPicture", "bmp\\land32_base.bmp", "ビットマップの作成に失敗しました",
-                       [](const StartupFolder& folder, HANDLE&) {
-                           HANDLE file = CreateFileA(folder.Path("bmp\\land32_base.bmp").c_str(), GENERIC_WRITE, 0,
-                                                     nullptr, CREATE_ALWAYS, 0, nullptr);
-                           DWORD written = 0;
-                           WriteFile(file, "BM not a picture", 16, &written, nullptr);
-                           CloseHandle(file);
-                       }},
-        // The production bars' chooser arrow is one of the shared pictures: without it the
-        // game does not start either.
         StartupFailure{"MissingChooserArrow", "bmp\\stparrow.bmp", "ファイルのオープンに失敗しました",
                        [](const StartupFolder& folder, HANDLE&) { folder.CopyPicturesBut("stparrow.bmp"); }},
         StartupFailure{"DamagedChooserArrow", "bmp\\stparrow.bmp", "ビットマップの作成に失敗しました",

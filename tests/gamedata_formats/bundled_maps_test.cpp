@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "framework/swApplication.h"
 #include "framework/swFile.h"
+#include "framework/swWindow.h"
 #include "gamedata/HexGeometry.h"
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/QMRCByteStream.h"
 #include "gamedata/QMRCCampaignFileReader.h"
 #include "gamedata/QMRCClashreelUnitTable.h"
 #include "gamedata/QMRCSaveGameFile.h"
+#include "gamedata/ScenarioFileFormat.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -353,6 +356,58 @@ TEST_F(BundledMaps, DamagedCampaignMapsAreToldApart) {
         EXPECT_NE(std::string::npos, CountedPrompts::lastText.find("キャンペーンファイルのマップが壊れている"))
             << CountedPrompts::lastText;
     }
+}
+
+// The loader's own cautions, a troop of a weapon this product lacks and a campaign that cannot
+// go on, stand over the main window when its thread loads, as every box of the program does;
+// without a main window they have none.
+TEST_F(BundledMaps, TheLoadersCautionsStandOverTheMainWindow) {
+    std::vector<uint8_t> scenario = ReadGameFile("map\\strait_crisis.v2s");
+    ScenarioFileHeader header;
+    ASSERT_GE(scenario.size(), sizeof header);
+    std::memcpy(&header, scenario.data(), sizeof header);
+    const ScenarioDirectoryRecord& troops = header.entries[ScenarioFile::kFirstTroops];
+    bool changed = false;
+    for (int i = 0; i < troops.count && !changed; ++i) {
+        uint8_t* at = &scenario[troops.offset + static_cast<size_t>(i) * troops.elementSize];
+        TroopRecord troop;
+        std::memcpy(&troop, at, sizeof troop);
+        if (troop.IsEmpty()) continue;
+        troop.weaponId = 9999;  // no weapon of the product
+        std::memcpy(at, &troop, sizeof troop);
+        changed = true;
+    }
+    ASSERT_TRUE(changed) << "a troop of the first side";
+    TempFolder folder;
+    const std::vector<uint8_t> campaign = ReadGameFile("map\\three_bridges.v2c");
+    const std::string path = folder.Path("c.v2c");
+
+    auto* main = new swCWindow("HexfrontLoaderMainWindow", nullptr, 0);  // deleted with its window
+    main->style = WS_POPUP;
+    main->width = main->height = 100;
+    ASSERT_TRUE(main->Create());
+    const HWND frame = main->hwnd;
+    for (const bool withMain : {true, false}) {
+        SCOPED_TRACE(withMain ? "with a main window" : "without one");
+        theApp.mainWindow = withMain ? main : nullptr;
+        CountedPrompts::count = 0;
+        EXPECT_FALSE(loader->LoadScenarioMemory(scenario.data(), scenario.size()));
+        EXPECT_EQ(1, CountedPrompts::count);
+        EXPECT_NE(std::string::npos, CountedPrompts::lastText.find("本製品に含まれていない兵器データ"));
+        EXPECT_EQ(withMain ? frame : nullptr, CountedPrompts::lastOwner);
+
+        folder.WriteFile("c.v2c", std::string(campaign.begin(), campaign.end()));
+        ASSERT_TRUE(loader->OpenCampaign(path.c_str()));
+        DeleteFileA(path.c_str());
+        loaded->nextCampaignMap = 1;
+        CountedPrompts::count = 0;
+        EXPECT_FALSE(loader->LoadNextCampaignMap());
+        EXPECT_EQ(1, CountedPrompts::count);
+        EXPECT_NE(std::string::npos, CountedPrompts::lastText.find("中止します"));
+        EXPECT_EQ(withMain ? frame : nullptr, CountedPrompts::lastOwner);
+    }
+    theApp.mainWindow = nullptr;
+    main->Destroy();
 }
 
 TEST_F(BundledMaps, SaveLoadSaveGivesTheSameBytes) {

@@ -22,17 +22,20 @@ std::vector<uint8_t> ReadGameFile(const std::string& relative) {
 
 int CountedPrompts::count = 0;
 std::string CountedPrompts::lastText;
+HWND CountedPrompts::lastOwner = nullptr;
 namespace {
 swPromptHook previousHook;
 int AnswerOk(const swCPromptRequest& request) {
     ++CountedPrompts::count;
     CountedPrompts::lastText = request.text ? request.text : "";
+    CountedPrompts::lastOwner = request.owner;
     return IDOK;
 }
 }  // namespace
 CountedPrompts::CountedPrompts() {
     count = 0;
     lastText.clear();
+    lastOwner = nullptr;
     previousHook = swSetPromptHook(AnswerOk);
 }
 CountedPrompts::~CountedPrompts() { swSetPromptHook(previousHook); }

@@ -2,6 +2,7 @@
 // the tests that load the bundled maps.
 #pragma once
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ public:
     ~CountedPrompts();
     static int count;
     static std::string lastText;  // of the last prompt
+    static HWND lastOwner;        // the window the last prompt belonged to (null: none)
 };
 
 class LoadedGame : public testing::Test {
