@@ -553,8 +553,12 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
         case EdMapMsgRedraw:
             RedrawAll();
             return 1;
-        case EdMapMsgReloadSets:
-            ReloadSets();
+        case EdMapMsgReloadSets:  // posted too: nothing may leave for the message loop
+            try {
+                ReloadSets();
+            } catch (const swCError& error) {  // a missing picture: the map goes on with the others
+                error.Show(GetParent(hwnd), nullptr);
+            }
             return 1;
         case EdMapMsgRedrawRow:
             RedrawRow(static_cast<int>(m.wParam));

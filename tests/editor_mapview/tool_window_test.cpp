@@ -1,6 +1,7 @@
 // The tool window writes the document's tool state and keeps its buttons in step with it.
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor_map_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 using T = QMRMECToolWindow;
@@ -62,6 +63,42 @@ TEST_F(EditorMapTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     EXPECT_EQ(map->View().Cell(), 48) << "the map window reloaded its pictures for the zoom";
+    DestroyWindow(tools->hwnd);
+}
+
+// A zoom button makes the map window take the pictures of the new zoom. A picture that cannot
+// be read is shown over the map window's owner, and the map window goes on: nothing leaves its
+// message handler for the message loop, which would end the editor with the author's work.
+TEST_F(EditorMapTest, AZoomWithAPictureMissingIsToldAndTheMapGoesOn) {
+    T* tools = new T(parent->window.hwnd, *doc);
+    tools->SetMapWindow(map->hwnd);
+    auto zoomAndDeliver = [&](int button) {
+        Click(tools->hwnd, button);
+        MSG msg;
+        bool delivered = false;
+        while (PeekMessageA(&msg, map->hwnd, 0, 0, PM_REMOVE)) {
+            if (msg.message != EdMapMsgReloadSets) continue;
+            swCMessage m = {msg.message, msg.wParam, msg.lParam, 0};
+            EXPECT_NO_THROW(map->OnMessage(m)) << "out of the map window's handler";
+            delivered = true;
+        }
+        return delivered;
+    };
+    {
+        TempFolder empty;  // no picture at all
+        SetDataFolderOverride(empty.Path().c_str());
+        prompts.Push(IDOK);
+        ASSERT_TRUE(zoomAndDeliver(T::Zoom2Button)) << "the tool window asks the map window to reload";
+        SetDataFolderOverride(GameFolder().c_str());
+    }
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].owner, parent->window.hwnd) << "over the map window's owner";
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_TRUE(IsWindow(map->hwnd));
+    // With the pictures back the next zoom takes them.
+    ASSERT_TRUE(zoomAndDeliver(T::Zoom1Button));
+    EXPECT_EQ(map->View().Cell(), 32);
+    EXPECT_EQ(prompts.Prompts().size(), 1u);
     DestroyWindow(tools->hwnd);
 }
 
