@@ -31,8 +31,9 @@ const int kReachColumn = 0;        // the game's movement-range tint: a quarter 
 // hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
 const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
 const int kHexMarksLeft = 1, kHexMarkColumns = 4;
-// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a picked or flashed troop.
-const int kPreviewMark = 0, kLabelFrameMark = 1, kPickedMark = 3;
+// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a hex beyond the map's
+// edge, a picked or flashed troop.
+const int kPreviewMark = 0, kLabelFrameMark = 1, kOffMapMark = 2, kPickedMark = 3;
 const uint16_t kPreviewBit = 0x0001, kPickedBit = 0x0002;
 }  // namespace
 
@@ -435,6 +436,12 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell || landOnly_) return;
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+}
+
+// Beyond the map's edge: the editor's own off-map hex mark and nothing else.
+bool QMRMECMapWindow::DrawOffMap(QMRCMapView& view, int x, int y) {
+    view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kOffMapMark, 0);
+    return true;
 }
 
 bool QMRMECMapWindow::ShowsEvacuationTarget(int column, int row) const {
