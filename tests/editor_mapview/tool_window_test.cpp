@@ -102,6 +102,30 @@ TEST_F(EditorMapTest, AZoomWithAPictureMissingIsToldAndTheMapGoesOn) {
     DestroyWindow(tools->hwnd);
 }
 
+// Round the palette preview stands a control of its own: a see-through static in the black
+// frame style at (3, 63), 314 by 52, that the palette label and the previews show through.
+TEST_F(EditorMapTest, ThePalettePreviewIsFramedByASeeThroughBlackFrame) {
+    T* tools = new T(parent->window.hwnd, *doc);
+    HWND frame = GetDlgItem(tools->hwnd, T::PreviewFrame);
+    ASSERT_NE(frame, nullptr) << "a control, not a painted edge";
+    char kind[16] = {};
+    GetClassNameA(frame, kind, sizeof kind);
+    EXPECT_STRCASEEQ(kind, "Static");
+    EXPECT_EQ(GetWindowLongA(frame, GWL_STYLE) & SS_TYPEMASK, SS_BLACKFRAME);
+    EXPECT_TRUE(GetWindowLongA(frame, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+    EXPECT_TRUE(IsWindowVisible(frame));
+    RECT placed;
+    GetWindowRect(frame, &placed);
+    MapWindowPoints(nullptr, tools->hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 3);
+    EXPECT_EQ(placed.top, 63);
+    EXPECT_EQ(placed.right - placed.left, 314);
+    EXPECT_EQ(placed.bottom - placed.top, 52);
+    for (int id : {int(T::PaletteLabel), int(T::LandPreview)})
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(tools->hwnd, id))) << id << " inside the frame";
+    DestroyWindow(tools->hwnd);
+}
+
 // In simple mode the buttons of what simple mode lacks are hidden, and the buttons after them
 // in their row close up by 20 pixels; the others keep their places.
 TEST_F(EditorMapTest, SimpleModeClosesTheToolRowsUpWhereButtonsAreHidden) {
