@@ -138,9 +138,8 @@ void DrawSideClass(QMRCGameState& state, HDC dc, int rowNumber, int side, int we
     if (!weapon || !icons || !icons->Handle()) return;
     const int row = side >= 0 && side < 8 ? side + 1 : 0;  // row 0: the civilian side
     const int column = weapon->GetClassIconIndex(state);
-    // Keyed, as the game's panels draw the same icons: the sheet's cells stand on magenta.
-    swCDC(dc).DrawBitmapKeyed(16, 0, icons->Handle(), RECT{16 * column, 16 * row, 16 * column + 16, 16 * row + 16},
-                              kMagenta);
+    // Copied as the cell stands: each class icon lies on a plate of its own.
+    swCDC(dc).DrawBitmap(16, 0, icons->Handle(), RECT{16 * column, 16 * row, 16 * column + 16, 16 * row + 16});
 }
 
 RECT FitPicture(int width, int height) {

@@ -10,6 +10,7 @@
 
 namespace {
 const int kTemporaryBridgeLand = 53;
+const int kRiverGroundImage = 1;  // the base picture the exported map draws river terrains on
 // The view draws a mine for the sides that know of it; the author sees every mine (the board's
 // viewer is country 0), and the editor marks which sides know of it itself.
 const uint8_t kMineSeenByViewer = 0x01;
@@ -142,6 +143,8 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
     const int kind = doc_.LandKind(s.land);
+    if (riversOnTheirGround && (kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver))
+        cell.image = kRiverGroundImage;
     // A temporary bridge is shown as the game shows a laid one: the ground and the river it
     // spans, kept by its change marker, under the bridge piece.
     SetBridgeMarker(col, row, s.temporaryBridge > 0, cell.image, s.river);

@@ -31,8 +31,9 @@ const int kReachColumn = 0;        // the game's movement-range tint: a quarter 
 // hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
 const int kTerritoryRows = 9, kMineMarksTop = 9, kMineMarkSheetWidth = 9;
 const int kHexMarksLeft = 1, kHexMarkColumns = 4;
-// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a picked or flashed troop.
-const int kPreviewMark = 0, kLabelFrameMark = 1, kPickedMark = 3;
+// The hex-mark cells: a stroke's preview, the frame of a labelled hex, a hex beyond the map's
+// edge, a picked or flashed troop.
+const int kPreviewMark = 0, kLabelFrameMark = 1, kOffMapMark = 2, kPickedMark = 3;
 const uint16_t kPreviewBit = 0x0001, kPickedBit = 0x0002;
 }  // namespace
 
@@ -437,6 +438,12 @@ void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, i
     if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
 }
 
+// Beyond the map's edge: the editor's own off-map hex mark and nothing else.
+bool QMRMECMapWindow::DrawOffMap(QMRCMapView& view, int x, int y) {
+    view.DrawSheetCell(x, y, kSlotProgramSheet, kHexMarksLeft + kOffMapMark, 0);
+    return true;
+}
+
 bool QMRMECMapWindow::ShowsEvacuationTarget(int column, int row) const {
     if (!doc_.showVictoryLabels || doc_.GetUsedTroopCount(QMRMECDocument::kCivilians) <= 0) return false;
     const CivilianRecord& c = doc_.civilians;
@@ -553,8 +560,12 @@ int QMRMECMapWindow::OnMessage(swCMessage& m) {
         case EdMapMsgRedraw:
             RedrawAll();
             return 1;
-        case EdMapMsgReloadSets:
-            ReloadSets();
+        case EdMapMsgReloadSets:  // posted too: nothing may leave for the message loop
+            try {
+                ReloadSets();
+            } catch (const swCError& error) {  // a missing picture: the map goes on with the others
+                error.Show(GetParent(hwnd), nullptr);
+            }
             return 1;
         case EdMapMsgRedrawRow:
             RedrawRow(static_cast<int>(m.wParam));
@@ -587,6 +598,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = false;
+        image_.riversOnTheirGround = true;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }
@@ -605,6 +617,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = doc_.showHexFrame != 0;
+        image_.riversOnTheirGround = false;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }

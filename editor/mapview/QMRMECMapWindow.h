@@ -180,6 +180,7 @@ private:
     void DrawBelowTroops(QMRCMapView& view, int column, int row, int x, int y) override;
     void DrawBelowBorders(QMRCMapView& view, int column, int row, int x, int y) override;
     void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) override;
+    bool DrawOffMap(QMRCMapView& view, int x, int y) override;
     const char* LabelTextAt(int column, int row) const override;
     void List(int col, int row);
     void ListNeighbours(int col, int row, bool borderLinks);

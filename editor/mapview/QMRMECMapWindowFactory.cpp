@@ -38,13 +38,7 @@ void RefreshEditorMapWindow(HWND mapWindow) {
 }
 
 void ReloadEditorMapPictures(HWND mapWindow) {
-    auto* window = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(mapWindow));
-    if (!window) return;
-    try {
-        window->ReloadSets();
-    } catch (const swCError& error) {
-        error.Show(GetParent(mapWindow), nullptr);  // a missing picture: the old ones stay
-    }
+    if (mapWindow) SendMessageA(mapWindow, EdMapMsgReloadSets, 0, 0);
 }
 
 void ClearEditorMapUnderlay(HWND mapWindow) {

@@ -152,6 +152,11 @@ QMRMECToolWindow::QMRMECToolWindow(HWND owner, QMRMECDocument& doc)
         SendMessageA(s, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return s;
     };
+    // The black frame round the palette preview, see-through so the preview and its texts show.
+    HWND frameAround = CreateWindowExA(WS_EX_TRANSPARENT, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 3, 63,
+                                       314, 52, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(PreviewFrame)),
+                                       theApp.instance, nullptr);
+    SendMessageA(frameAround, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     label(PaletteLabel, "", 9, 67, 60, 12, 0);
     QMRCGameState& state = doc_.Master();
     landPreview_ = new QMRMECTerrainPreview(this, LandPreview, 9, 80, state);
@@ -447,14 +452,6 @@ int QMRMECToolWindow::OnMessage(swCMessage& m) {
         case WM_MOVING:
             ClampToWorkArea(*reinterpret_cast<RECT*>(m.lParam));
             return 0;
-        case WM_PAINT: {  // the frame around the palette preview
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hwnd, &paint);
-            RECT frame = {3, 63, 317, 115};
-            DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-            EndPaint(hwnd, &paint);
-            return 1;
-        }
         case WM_CTLCOLORSTATIC: {  // the labels on the window's own face colour
             HDC dc = reinterpret_cast<HDC>(m.wParam);
             SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -445,7 +445,7 @@ HEXFRONT_ONE_PAGE_LOOP(4096) void QMRCMapView::DrawAll() {
             if (!onMap) {
                 if (moved) {
                     ++drawnHexCount_;
-                    Cell(p.x, p.y, kSlotEffects, 8, 2);
+                    if (!overlay_ || !overlay_->DrawOffMap(*this, p.x, p.y)) Cell(p.x, p.y, kSlotEffects, 8, 2);
                 }
                 continue;
             }

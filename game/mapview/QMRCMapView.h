@@ -106,6 +106,9 @@ public:
     // Under the border lines, above the hex marks.
     virtual void DrawBelowBorders(QMRCMapView&, int, int, int, int) {}
     virtual void DrawAbove(QMRCMapView& view, int column, int row, int x, int y) = 0;
+    // A hex beyond the map's edge at (x, y): true when the overlay drew it, the view's own
+    // off-map cell being left out.
+    virtual bool DrawOffMap(QMRCMapView&, int, int) { return false; }
     // A plain text of its own written on a hex with the labels; null for none.
     virtual const char* LabelTextAt(int, int) const { return nullptr; }
 };

@@ -162,6 +162,32 @@ TEST_F(LabelLists, TheWindowsShowTheirRowsAndReopenWithTheLastSort) {
     DestroyWindow(troops->hwnd);
 }
 
+// A refresh collects the labelled troops again and shows them in the order of the pressed
+// header, in its direction: new troops take their places in that order, not side by side.
+TEST_F(LabelLists, ARefreshKeepsTheTroopListInTheOrderOfItsPressedHeader) {
+    NoLabelHost host;
+    auto* troops = new QMRMECTroopLabelListWindow(host, *doc);
+    ASSERT_TRUE(troops->Create());
+    auto placeLabelled = [&](int side, int col, int row) {
+        const int slot = Place(side, col, row);
+        doc->Troop(side, slot)->condition = 0x01;
+        return PackLabelTroop(side, slot);
+    };
+    const int east = placeLabelled(0, 9, 1);
+    troops->SortBy(kLabelColumnPlace);
+    const int west = placeLabelled(1, 2, 2);
+    SendMessageA(troops->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+    EXPECT_EQ((std::vector<int>{west, east}), troops->Order().Entries()) << "by place, not by side";
+    troops->SortBy(kLabelColumnPlace);
+    ASSERT_TRUE(troops->Order().Reversed());
+    const int middle = placeLabelled(2, 5, 5);
+    SendMessageA(troops->hwnd, QMRMECLabelListWindow::Refresh, 0, 0);
+    EXPECT_EQ((std::vector<int>{east, middle, west}), troops->Order().Entries()) << "by place, reversed";
+    EXPECT_TRUE(troops->Order().Reversed());
+    EXPECT_EQ(kLabelColumnPlace, troops->Order().Column());
+    DestroyWindow(troops->hwnd);
+}
+
 // Draws one row of a label list into a white picture of the row's size, as the list box asks.
 std::vector<uint32_t> DrawRow(HWND window, int row, bool selected) {
     const int width = 540, height = QMRMECLabelListWindow::kRowHeight;

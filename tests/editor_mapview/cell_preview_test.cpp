@@ -1,6 +1,7 @@
 // The small preview controls and the tool window's extended pane that shows the hex under
 // the mouse.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,40 @@ TEST_F(EditorMapTest, ASideAndClassPreviewKeepsItsRowColourAndTakesTheSidesIconR
         }
     EXPECT_NE(sheetCell(0), sheetCell(1)) << "the civilian row differs from side 0's";
     EXPECT_EQ(keyed, 0) << "the icon's cell stands on its own plate, not on the key colour";
+}
+
+// The class icon is copied into the right square as the sheet's cell stands, key colour and
+// all: a cell with magenta pixels shows them, where a keyed copy would let the face through.
+TEST_F(EditorMapTest, ASideAndClassPreviewCopiesTheClassIconsCellAsItStands) {
+    std::unique_ptr<swCBitmap>& icons = pictures->sharedBitmaps[QMRCGamePictures::CategoryIcons];
+    ASSERT_TRUE(icons && icons->Handle());
+    BITMAP size = {};
+    GetObjectA(icons->Handle(), sizeof size, &size);
+    const int column = state->FindWeapon(kTank)->GetClassIconIndex(*state);
+    const int iconRow = 1;  // side 0
+    HDC screen = GetDC(nullptr);
+    std::unique_ptr<swCBitmap> marked(new swCBitmap(screen, size.bmWidth, size.bmHeight));
+    ReleaseDC(nullptr, screen);
+    marked->BlitFrom(0, 0, icons->Handle(), RECT{0, 0, size.bmWidth, size.bmHeight});
+    {
+        Picture copy(1, 1);
+        HGDIOBJ keep = SelectObject(copy.dc(), marked->Handle());
+        // The cell's left half in the key colour.
+        const RECT half = {16 * column, 16 * iconRow, 16 * column + 8, 16 * iconRow + 16};
+        HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+        FillRect(copy.dc(), &half, magenta);
+        DeleteObject(magenta);
+        SelectObject(copy.dc(), keep);
+    }
+    icons.swap(marked);
+    Picture drawn(32, 16);
+    P::DrawSideClass(*state, drawn.dc(), 0, 0, kTank);
+    icons.swap(marked);
+    int key = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) key += drawn.At(16 + x, y) == RGB(255, 0, 255);
+    EXPECT_EQ(key, 8 * 16) << "the cell's magenta half is copied as it stands";
+    EXPECT_EQ(drawn.At(8, 8), Plain(P::RowColour(0))) << "the left square keeps its row colour";
 }
 
 TEST_F(EditorMapTest, ATemporaryBridgePreviewShowsTheBridgeOverTheGroundOfItsRiver) {

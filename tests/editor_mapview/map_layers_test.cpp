@@ -464,3 +464,66 @@ TEST_F(EditorMapTest, APreviewAPickedTroopAndAFlashShowTheirHexMarks) {
         }
     }
 }
+
+namespace {
+// A copy of the program's pictures in `folder` (bmp\ and munit\) whose editor hex marks draw
+// the hex beyond the map in green: the game's own off-map cell is dark, as the real mark is.
+void CopyPicturesWithAGreenOffMapMark(const TempFolder& folder) {
+    for (const char* kind : {"bmp", "munit"}) {
+        const std::string to = folder.Path(kind);
+        CreateDirectoryA(to.c_str(), nullptr);
+        const std::string from = GameFolder() + kind + "\\";
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((from + "*").c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE) << from;
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+            ASSERT_TRUE(CopyFileA((from + found.cFileName).c_str(), (to + "\\" + found.cFileName).c_str(), FALSE));
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    for (int s : {16, 32, 48}) {
+        const std::string name = "bmp\\markhex_" + std::to_string(s) + ".bmp";
+        std::string bytes = folder.ReadFile(name.c_str());
+        ASSERT_GT(bytes.size(), 54u);
+        const uint32_t colours = *reinterpret_cast<const uint32_t*>(&bytes[46]);
+        const uint32_t table = 14 + *reinterpret_cast<const uint32_t*>(&bytes[14]);
+        int turned = 0;
+        for (uint32_t i = 0; i < colours; ++i) {
+            char* entry = &bytes[table + 4 * i];  // blue, green, red
+            if (uint8_t(entry[0]) == 40 && uint8_t(entry[1]) == 28 && uint8_t(entry[2]) == 24)
+                entry[0] = 0, entry[1] = char(255), entry[2] = 0, ++turned;
+        }
+        ASSERT_EQ(turned, 1) << name << ": the off-map mark's fill colour";
+        folder.WriteFile(name.c_str(), bytes);
+    }
+}
+}  // namespace
+
+// Beyond the map's edge each hex is drawn with the third hex mark of the editor (markhex_*.bmp
+// column 2), at every zoom, round a map smaller than the window.
+TEST_F(EditorMapTest, HexesBeyondTheMapShowTheOffMapHexMark) {
+    doc->ResizeMap(8, 6, 0);
+    map->NewMap();
+    TempFolder folder;
+    CopyPicturesWithAGreenOffMapMark(folder);
+    if (HasFatalFailure()) return;
+    SetDataFolderOverride(folder.Path().c_str());
+    for (int zoom : {0, 1, 2}) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const int s = map->View().Cell();
+        SCOPED_TRACE(s);
+        ASSERT_LT(map->View().Geometry().originColumn, -1) << "the map is centred";
+        for (const POINT& off : {POINT{-1, 2}, POINT{8, 3}, POINT{4, 6}}) {
+            SCOPED_TRACE(testing::Message() << off.x << "," << off.y);
+            int green = 0;
+            for (uint32_t pixel : HexPixels(map, off.x, off.y)) green += Near(pixel & 0xFFFFFF, 0x00FF00);
+            EXPECT_GT(green, s * s / 3);
+        }
+        int green = 0;  // the map's own hexes keep their land
+        for (uint32_t pixel : HexPixels(map, 3, 2)) green += Near(pixel & 0xFFFFFF, 0x00FF00);
+        EXPECT_EQ(green, 0);
+    }
+    SetDataFolderOverride(GameFolder().c_str());
+}

@@ -1,6 +1,7 @@
 // The tool window writes the document's tool state and keeps its buttons in step with it.
 #include "editor/mapview/QMRMECToolWindow.h"
 #include "editor_map_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 using T = QMRMECToolWindow;
@@ -62,6 +63,66 @@ TEST_F(EditorMapTest, ReinforcementModeIsRefusedWithATurnLimitOfOne) {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     EXPECT_EQ(map->View().Cell(), 48) << "the map window reloaded its pictures for the zoom";
+    DestroyWindow(tools->hwnd);
+}
+
+// A zoom button makes the map window take the pictures of the new zoom. A picture that cannot
+// be read is shown over the map window's owner, and the map window goes on: nothing leaves its
+// message handler for the message loop, which would end the editor with the author's work.
+TEST_F(EditorMapTest, AZoomWithAPictureMissingIsToldAndTheMapGoesOn) {
+    T* tools = new T(parent->window.hwnd, *doc);
+    tools->SetMapWindow(map->hwnd);
+    auto zoomAndDeliver = [&](int button) {
+        Click(tools->hwnd, button);
+        MSG msg;
+        bool delivered = false;
+        while (PeekMessageA(&msg, map->hwnd, 0, 0, PM_REMOVE)) {
+            if (msg.message != EdMapMsgReloadSets) continue;
+            swCMessage m = {msg.message, msg.wParam, msg.lParam, 0};
+            EXPECT_NO_THROW(map->OnMessage(m)) << "out of the map window's handler";
+            delivered = true;
+        }
+        return delivered;
+    };
+    {
+        TempFolder empty;  // no picture at all
+        SetDataFolderOverride(empty.Path().c_str());
+        prompts.Push(IDOK);
+        ASSERT_TRUE(zoomAndDeliver(T::Zoom2Button)) << "the tool window asks the map window to reload";
+        SetDataFolderOverride(GameFolder().c_str());
+    }
+    ASSERT_EQ(prompts.Prompts().size(), 1u);
+    EXPECT_EQ(prompts.Prompts()[0].owner, parent->window.hwnd) << "over the map window's owner";
+    EXPECT_EQ(0u, prompts.Pending());
+    EXPECT_TRUE(IsWindow(map->hwnd));
+    // With the pictures back the next zoom takes them.
+    ASSERT_TRUE(zoomAndDeliver(T::Zoom1Button));
+    EXPECT_EQ(map->View().Cell(), 32);
+    EXPECT_EQ(prompts.Prompts().size(), 1u);
+    DestroyWindow(tools->hwnd);
+}
+
+// Round the palette preview stands a control of its own: a see-through static in the black
+// frame style at (3, 63), 314 by 52, that the palette label and the previews show through.
+TEST_F(EditorMapTest, ThePalettePreviewIsFramedByASeeThroughBlackFrame) {
+    T* tools = new T(parent->window.hwnd, *doc);
+    HWND frame = GetDlgItem(tools->hwnd, T::PreviewFrame);
+    ASSERT_NE(frame, nullptr) << "a control, not a painted edge";
+    char kind[16] = {};
+    GetClassNameA(frame, kind, sizeof kind);
+    EXPECT_STRCASEEQ(kind, "Static");
+    EXPECT_EQ(GetWindowLongA(frame, GWL_STYLE) & SS_TYPEMASK, SS_BLACKFRAME);
+    EXPECT_TRUE(GetWindowLongA(frame, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+    EXPECT_TRUE(IsWindowVisible(frame));
+    RECT placed;
+    GetWindowRect(frame, &placed);
+    MapWindowPoints(nullptr, tools->hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, 3);
+    EXPECT_EQ(placed.top, 63);
+    EXPECT_EQ(placed.right - placed.left, 314);
+    EXPECT_EQ(placed.bottom - placed.top, 52);
+    for (int id : {int(T::PaletteLabel), int(T::LandPreview)})
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(tools->hwnd, id))) << id << " inside the frame";
     DestroyWindow(tools->hwnd);
 }
 

@@ -181,3 +181,59 @@ TEST_F(BitmapExportTest, ThePictureShowsTheLandAlone) {
     EXPECT_EQ(doc->showTroops, 1);
     EXPECT_EQ(doc->showHexFrame, 1);
 }
+
+// A hex of a river terrain is exported on the ground rivers are drawn on (the base picture's
+// column 1) under the river of its joins, not on its terrain's own picture: it looks as the
+// same river laid over grassland.
+TEST_F(BitmapExportTest, ARiverTerrainIsExportedOnTheGroundOfRivers) {
+    SetZoom(1);
+    const int kGrassland = 2, kRiverLand = 14;  // 草原 (picture 1), 河川
+    ASSERT_EQ(state->FindLand(kGrassland)->image, 1);
+    ASSERT_NE(state->FindLand(kRiverLand)->image, 1);
+    auto setCell = [&](int col, int row, int land, uint8_t joins) {
+        ScenarioCellRecord* cell = doc->CellA(col, row);
+        cell->land = static_cast<uint8_t>(land);
+        cell->image = state->FindLand(land)->image;
+        cell->river = joins;
+    };
+    setCell(4, 4, kRiverLand, 0x24);
+    setCell(4, 8, kGrassland, 0x24);
+    setCell(8, 4, kRiverLand, 0);
+    setCell(8, 8, kGrassland, 0);
+    doc->MarkChanged();
+    SendMessageA(main->MapWindow(), EdMapMsgRefreshAll, 0, 0);
+    const std::string path = folder.Path("rivers.bmp");
+    prompts.Push(SaveAs(path));
+    Command(IDM_ED_EXPORT_BITMAP);
+    ASSERT_EQ(prompts.Prompts().size(), 1u) << "no failure was reported";
+    const std::vector<uint8_t> f = ReadAll(path);
+    const QMRMECExportSize s = BitmapExportSize(1, doc->Width(), doc->Height());
+    ASSERT_EQ(f.size(), 58u + s.ImageBytes());
+    auto differing = [&](int colA, int rowA, int colB, int rowB) {
+        int n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                auto at = [&](int col, int row) {
+                    const int px = 32 * col + (row % 2 ? 16 : 0) + x, py = 24 * row + y;
+                    return U16(f, 58 + static_cast<size_t>(s.height - 1 - py) * s.stride + 2 * px);
+                };
+                n += at(colA, rowA) != at(colB, rowB);
+            }
+        return n;
+    };
+    EXPECT_EQ(differing(4, 4, 4, 8), 0) << "with the river of its joins";
+    EXPECT_EQ(differing(8, 4, 8, 8), 0) << "without joins";
+    // The map window keeps drawing the terrain's own picture.
+    auto* map = dynamic_cast<QMRMECMapWindow*>(swCWindow::FromHandle(main->MapWindow()));
+    ASSERT_NE(map, nullptr);
+    map->ScrollTo(0, 0);
+    map->RedrawAll();
+    const std::vector<uint32_t> all = map->View().ReadPixels();
+    const int w = map->View().Geometry().clientWidth;
+    const POINT river = map->CellToClient(8, 4), grass = map->CellToClient(8, 8);
+    int shownDiffering = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            shownDiffering += all[(river.y + y) * w + river.x + x] != all[(grass.y + y) * w + grass.x + x];
+    EXPECT_GT(shownDiffering, 0);
+}
