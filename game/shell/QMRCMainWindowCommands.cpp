@@ -398,6 +398,7 @@ void QMRCMainWindow::DelegateTurn() {
         SelectingAutoMove())
         return;
     if (starter_->Host().Turn().phase != PhaseAction) return;
+    MarkGameChanged();
     starter_->Host().Turn().delegated = true;
     SignalUser(starter_->Host().PhaseEndWait(), state_.waitingForUser, 0);
 }

@@ -32,6 +32,8 @@ void QMRCMainWindowServices::BringMainWindowToFront() {
     if (main_.hwnd) SetForegroundWindow(main_.hwnd);
 }
 
+void QMRCMainWindowServices::MarkGameChanged() { main_.MarkGameChanged(); }
+
 void QMRCMainWindowServices::PostCommandRefreshes(bool gameOver, bool battleResults) {
     // A command changed the game; the map view, the panel and the lists redraw in this
     // order.

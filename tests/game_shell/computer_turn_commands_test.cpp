@@ -12,6 +12,7 @@
 #include "framework/swThread.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/gamestate/QMRCGameStateThreadHost.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCMessageIds.h"
@@ -346,6 +347,48 @@ TEST_F(ComputerTurnTest, ACloseDuringTheUsersAttackDoesNothing) {
     EXPECT_TRUE(prompts.Prompts().empty());
     EXPECT_TRUE(IsWindow(mainHwnd));
     EXPECT_TRUE(state->gameRunning);
+    state->waitingForUser = false;
+}
+
+// Play that goes on after a save leaves the game changed, so that leaving asks again: the
+// game thread playing a phase without the user, a troop picked for a command, the user's
+// turn handed to the computer.
+TEST_F(ComputerTurnTest, PlayGoingOnAfterASaveMakesLeavingAskAgain) {
+    TempFolder folder;
+    state->loadedGame.lastSavePath = folder.Path("kept.") + state->GetSaveExtension();
+    const int user = HumanCountry();
+    int troop = -1;
+    for (int i = 0; i < state->mapContents.troops.GetUsedCount(user) && troop < 0; ++i) {
+        const TroopRecord* t = state->GetTroop(user, i);
+        if (t && t->IsOnMap()) troop = i;
+    }
+    ASSERT_GE(troop, 0);
+    QMRCGameStateThreadHost& rules = main->Starter().Host();
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"the game thread plays on without the user", [&] { rules.ClearGameSaved(); }},
+        {"a troop is picked", [&] { rules.Commands().Selection().SelectTroop(user, troop, false); }},
+        {"the turn is handed to the computer",
+         [&] {
+             SendMessageA(mainHwnd, WM_COMMAND, IDM_DELEGATE_TURN, 0);
+             EXPECT_TRUE(Turn().delegated);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->gameRunning = true;
+        state->waitingForUser = true;
+        state->currentSide = user;
+        Turn().phase = PhaseAction;
+        Turn().delegated = false;
+        SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+        ASSERT_TRUE(main->IsGameSaved());
+        c.play();
+        EXPECT_FALSE(main->IsGameSaved());
+    }
     state->waitingForUser = false;
 }
 

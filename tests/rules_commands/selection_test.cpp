@@ -282,15 +282,17 @@ TEST_F(Selection, EverySelectionStartsAFreshAction) {
         CommandKind kind;
         int battleByMessage;
         const QMRCMoveRange* moveRange;  // the range the move walks: only the computer's own
+        bool marksGameChanged;           // a troop or missile base picked: leaving asks whether to save
     };
     const Case cases[] = {
-        {"user's troop", [&] { selection.SelectTroop(0, t, false); }, kCommandNoCommand, 0, nullptr},
-        {"acting troop", [&] { selection.SetActingTroop(0, t); }, kCommandDisband, 0, nullptr},  // keeps the kind
-        {"computer's move", [&] { selection.SetMoveSelection(0, t, planned); }, kCommandNoCommand, 1, &planned},
-        {"missile in flight", [&] { w->missiles.SetAttackingTroop(0, 0); }, kCommandAttack, 0, nullptr},
-        {"missile base", [&] { w->missiles.SelectMissileBase(base); }, kCommandAttack, kLeftAsItWas, nullptr},
+        {"user's troop", [&] { selection.SelectTroop(0, t, false); }, kCommandNoCommand, 0, nullptr, true},
+        {"acting troop", [&] { selection.SetActingTroop(0, t); }, kCommandDisband, 0, nullptr, false},  // keeps the kind
+        {"computer's move", [&] { selection.SetMoveSelection(0, t, planned); }, kCommandNoCommand, 1, &planned, false},
+        {"missile in flight", [&] { w->missiles.SetAttackingTroop(0, 0); }, kCommandAttack, 0, nullptr, false},
+        {"missile base", [&] { w->missiles.SelectMissileBase(base); }, kCommandAttack, kLeftAsItWas, nullptr, true},
     };
     for (const Case& c : cases) {
+        const int changes = w->game.windows.CallCount("MarkGameChanged");
         QMRCCommandState& s = w->state;
         s.commandKind = kCommandDisband;
         s.attackedCountries = 0x0006;
@@ -310,6 +312,7 @@ TEST_F(Selection, EverySelectionStartsAFreshAction) {
         EXPECT_TRUE(s.interceptorsUsed.empty()) << c.name;
         EXPECT_EQ(c.battleByMessage == kLeftAsItWas ? 5 : c.battleByMessage, s.battleByMessage) << c.name;
         EXPECT_TRUE(s.actingUnitSet) << c.name;
+        EXPECT_EQ(c.marksGameChanged, w->game.windows.CallCount("MarkGameChanged") > changes) << c.name;
     }
 }
 

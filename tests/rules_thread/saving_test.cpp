@@ -14,6 +14,7 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnStateBlock.h"
 #include "support/game_folder.h"
@@ -278,39 +279,40 @@ TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
     state->waitingForUser = true;
 }
 
-// The game-saved mark tells leaving whether to ask for a save: only a save that was written
-// sets it, and play going on clears it.
-TEST_F(GameSaving, OnlyAWrittenSaveMarksTheGameSavedAndPlayGoingOnClearsTheMark) {
+// The windows keep the game-saved mark that tells leaving whether to ask for a save: a save
+// from the windows reports whether it was written, and play going on without the user tells
+// the windows that the game changed.
+TEST_F(GameSaving, AWindowsSaveTellsItsOutcomeAndPlayGoingOnTellsTheWindowsTheGameChanged) {
     LoadMap("map\\bay32.v2m");
     MakeStarter();
+    QMRCHeadlessWindowServices windows;
+    starter->SetWindowServices(&windows);
     responder.userEndsPhases = false;
     ASSERT_TRUE(starter->StartGame());
     ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
     QMRCGameStateThreadHost& host = starter->Host();
-    EXPECT_FALSE(host.IsGameSaved());
     TempFolder folder;
 
     const std::string blocked = folder.Path("blocked.v4m");
     ASSERT_TRUE(CreateDirectoryA((blocked + ".tmp").c_str(), nullptr));  // the new copy cannot be made
     prompts.Push(IDOK);  // the write error
     EXPECT_EQ(Save::Failed, host.SaveGameFromWindows(blocked.c_str()));
-    EXPECT_FALSE(host.IsGameSaved());
     RemoveDirectoryA((blocked + ".tmp").c_str());
 
     state->waitingForUser = false;  // as if the thread were in a phase
     EXPECT_EQ(Save::Refused, host.SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
-    EXPECT_FALSE(host.IsGameSaved());
     state->waitingForUser = true;
 
     EXPECT_EQ(Save::Saved, host.SaveGameFromWindows(folder.Path("user.v4m").c_str()));
-    EXPECT_TRUE(host.IsGameSaved());
+    const int changes = windows.CallCount("MarkGameChanged");
 
     // The user ends the phase: the game moves on from the save.
     const int turn = host.Turn().turn;
     SignalUser(host.PhaseEndWait(), host.WaitingFlag(), 1);
     ASSERT_TRUE(responder.PumpUntil(
         [&] { return host.Turn().turn > turn || host.Turn().phase > PhaseAction; }, 60000));
-    EXPECT_FALSE(host.IsGameSaved());
+    EXPECT_GT(windows.CallCount("MarkGameChanged"), changes);
+    starter.reset();  // the thread ends before the services go
 }
 
 // Without searching every country sees every hex; a saved game keeps no sighting then, so a

@@ -65,7 +65,7 @@ void QMRCCommandSelection::SetMoveSelection(int country, int index, const QMRCMo
 void QMRCCommandSelection::SelectTroop(int country, int index, bool takeFromSelection) {
     if (takeFromSelection && !state_.selection.empty()) index = state_.selection.front();
     state_.ResetForNewAction(kCommandNoCommand);
-    state_.gameSaved = 0;
+    values_.Host().Windows().MarkGameChanged();  // leaving now asks whether to save
     state_.routeHexes.clear();
     state_.waypoints.clear();
     values_.Host().Windows().ShowPanelTroop(country, index);

@@ -64,7 +64,6 @@ struct QMRCCommandState {
     std::vector<int> selection;  // troops of the acting country picked for an auto-move order
     uint8_t autoMoveSelectionMode = 0;
     int autoMoveStep = 0;  // while the mode is on: 0 picking troops, 1 choosing their destination
-    uint8_t gameSaved = 0;
 
     // Registers of the removals.
     uint16_t lostTransport[8] = {};

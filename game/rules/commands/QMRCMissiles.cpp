@@ -18,6 +18,7 @@ const int kStartExperience = 50;
 
 void QMRCMissiles::SelectMissileBase(int building) {
     state_.ResetForNewAction(kCommandAttack);
+    values_.Host().Windows().MarkGameChanged();  // leaving now asks whether to save
     state_.actingCountry = kBuildingActor;
     state_.actingIndex = building;
     state_.actingUnitSet = true;

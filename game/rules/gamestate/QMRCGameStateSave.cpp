@@ -103,10 +103,8 @@ QMRCGameStateThreadHost::WindowSave QMRCGameStateThreadHost::SaveGameFromWindows
     // waits for the user (or when no game thread runs).
     if (state_.gameThread && state_.gameRunning && !state_.waitingForUser) return WindowSave::Refused;
     if (!WriteGame(path, true)) return WindowSave::Failed;
-    Commands().State().gameSaved = 1;
     return WindowSave::Saved;
 }
 
-bool QMRCGameStateThreadHost::IsGameSaved() { return Commands().State().gameSaved != 0; }
-
-void QMRCGameStateThreadHost::ClearGameSaved() { Commands().State().gameSaved = 0; }
+// The one saved flag is the windows': the save question asks it.
+void QMRCGameStateThreadHost::ClearGameSaved() { Windows().MarkGameChanged(); }

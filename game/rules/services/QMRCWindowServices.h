@@ -62,6 +62,9 @@ enum class QMRCProductionAnswer {
     /* visible and not minimised */                                                                \
     S(bool, IsMainWindowShown, (), (), const, false)                                               \
     S(void, BringMainWindowToFront, (), (), , )                                                    \
+    /* The game has changed since it was last saved or loaded (play went on, a troop was */       \
+    /* picked): leaving it asks whether to save. */                                                \
+    S(void, MarkGameChanged, (), (), , )                                                           \
     /* The refreshes after a command, posted to the windows in their order. */                     \
     S(void, PostCommandRefreshes, (bool gameOver, bool battleResults), (gameOver, battleResults), , ) \
     /* After an action of the auto-move or the computer player, which redraws only the map: the */ \
