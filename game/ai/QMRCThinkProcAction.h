@@ -32,9 +32,6 @@ public:
     // The return-base state of an aircraft about to act (0 no aircraft or no way to refuel).
     // The fuel range is asked for only for aircraft.
     static int ComputeReturnBaseState(QMRCThinkWorld& world, int country, int troop, QMRCThinkRanges& ranges);
-    // Whether the own carrier can take the aircraft back: its class and size, and room beside
-    // the troops aboard (or it carries the aircraft already). A full carrier is no way back.
-    static bool CanTakeBack(const QMRCThinkWorld& world, int country, int carrier, int troop);
 
 protected:
     virtual bool CanAct();

@@ -174,3 +174,33 @@ TEST_F(ReturnBase, AFullCarrierIsNoWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the carry-size rule a carrier worn below the aircraft's size cannot take it aboard,
+// however much room it has: it is no way back then, as kind 6 would not fly to it either.
+TEST_F(ReturnBase, ACarrierWornBelowTheAircraftsSizeIsNoWayBackUnderTheSizeRule) {
+    const int kRuleCarrySize = 27;
+    for (bool sizeRule : {false, true}) {
+        SCOPED_TRACE(sizeRule ? "size rule on" : "size rule off");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleCarrySize, sizeRule ? 1 : 0);
+        const int ship = AddStocked(0, kSupplyShip, 8, 6);
+        TroopRecord* s = state->GetTroop(0, ship);
+        s->members[0] = 1;  // all but sunk
+        const int helicopter = AddTroop(0, kHelicopter, 4, 6, 2);
+        const QMRCTroopRules& rulesOf = host->Context().troopRules;
+        ASSERT_LT(rulesOf.GetCarrySize(0, ship), rulesOf.GetCarrySize(0, helicopter));
+        const WeaponRecord* w = state->FindWeapon(kHelicopter);
+        ASSERT_TRUE(rulesOf.HasFreeCargoSpace(0, ship, w->carriedBy, 2));
+        EXPECT_EQ(sizeRule ? 0 : 2, State(helicopter));
+
+        context->returnBaseState = 2;
+        QMRCThinkRanges ranges(*context, 0, helicopter);
+        ReturnProbe probe(*context, 0, helicopter, 2);
+        probe.SetRanges(&ranges);
+        EXPECT_EQ(!sizeRule, probe.CanReturn(4, 6, 60));
+    }
+}
+
+}  // namespace
