@@ -358,14 +358,15 @@ int QMRCThinkProcAction::ComputeReturnBaseState(QMRCThinkWorld& world, int count
         if (!world.OnMap(b.column, b.row) || fuel.GetCost(b.column, b.row) < 0) continue;
         if (rulesOf.CanSupplyFuel(b, country, category)) return 1;
     }
-    // A carrier with stock to take it aboard, else a supplier to refuel it where it lands.
+    // A carrier with stock that can take it aboard as it stands (room beside the troops aboard,
+    // or it carries it already; the size rule), else a supplier to refuel it where it lands.
     bool supplier = false;
     for (int i = 0; i < world.TroopCount(country); ++i) {
         if (i == troop) continue;
         const TroopRecord* other = world.Troop(country, i);
         if (!QMRCThinkWorld::IsActive(other) || fuel.GetCost(other->column, other->row) < 0) continue;
         if (rulesOf.GetSupplyStock(country, i) <= 0) continue;
-        if (rulesOf.CanCarryTroop(country, i, country, troop)) return 2;
+        if (rulesOf.CanLoadTroopDirect(country, troop, country, i)) return 2;
         if (!supplier && rulesOf.CanSupplyTroop(country, i, country, troop, other->column, other->row)) supplier = true;
     }
     return supplier ? 3 : 0;
@@ -399,7 +400,7 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
     const int carrier = rulesOf.GetPendingTarget(country_, troop_);
     if (carrier >= 0 && carrier < world_.TroopCount(country_) && carrier != troop_ &&
         QMRCThinkWorld::IsActive(world_.Troop(country_, carrier)) &&
-        rulesOf.CanCarryTroop(country_, carrier, country_, troop_) && rulesOf.GetSupplyStock(country_, carrier) > 0)
+        rulesOf.CanLoadTroopDirect(country_, troop_, country_, carrier) && rulesOf.GetSupplyStock(country_, carrier) > 0)
         return carrierWithin(carrier);
     // So does the home building it left, when it is within the fuel and refuels it.
     const int home = rulesOf.GetPendingTarget2(country_, troop_);
@@ -419,7 +420,7 @@ bool QMRCThinkProcAction::CanReturnToBase(int column, int row, int fuelLeft) {
         if (i == troop_) continue;
         const TroopRecord* other = world_.Troop(country_, i);
         if (!QMRCThinkWorld::IsActive(other) || rulesOf.GetSupplyStock(country_, i) <= 0 || !carrierWithin(i)) continue;
-        const bool serves = state == 2 ? rulesOf.CanCarryTroop(country_, i, country_, troop_)
+        const bool serves = state == 2 ? rulesOf.CanLoadTroopDirect(country_, troop_, country_, i)
                                        : rulesOf.CanSupplyTroop(country_, i, country_, troop_, other->column, other->row);
         if (serves) return true;
     }

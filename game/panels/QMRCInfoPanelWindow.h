@@ -49,6 +49,8 @@ public:
 
     int ShownSide() const { return troopSide_; }
     int ShownIndex() const { return troopIndex_; }
+    int ShownHexColumn() const { return hexColumn_; }
+    int ShownHexRow() const { return hexRow_; }
     const QMRCOverviewGeometry& Overview() const { return overview_; }
     HBITMAP BackBuffer() const { return back_ ? back_->Handle() : nullptr; }
 

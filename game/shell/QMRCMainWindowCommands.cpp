@@ -19,6 +19,7 @@
 #include "game/shell/QMRCDebugSwitch.h"
 #include "game/shell/QMRCMainPanels.h"
 #include "game/shell/QMRCMainWindow.h"
+#include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCWebPages.h"
@@ -228,10 +229,16 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
     case IDM_NEXT_BUILDING:
         if (running && waiting) {
             // In the production phase only the buildings where a click would offer something.
-            state_.SelectNextBuilding([this](const BuildingRecord& building, int) {
+            const int picked = state_.SelectNextBuilding([this](const BuildingRecord& building, int) {
                 return QMRCProductionDesk(state_, building.column, building.row).CanProduceHere();
             });
             RedrawMap();
+            // The map brings the building into view and flashes its hex; the panel shows the hex.
+            if (const BuildingRecord* building = picked >= 0 ? state_.mapContents.GetBuilding(picked) : nullptr) {
+                if (mapWindow && mapWindow->hwnd)
+                    static_cast<QMRCMapWindow*>(mapWindow)->FlashHex(building->column, building->row);
+                windows_.PostPanel(PanelShowHex, building->column, building->row);
+            }
         }
         break;
     case IDM_RESUME:

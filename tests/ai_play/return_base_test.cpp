@@ -24,6 +24,16 @@ protected:
         TroopRecord* t = state->GetTroop(0, troop);
         for (int a = 0; a < kArmamentSlots; ++a) t->ammo[a] = 0;
     }
+    // Helicopters aboard the ship until it has no room for one more.
+    void Fill(int ship) {
+        const WeaponRecord* w = state->FindWeapon(kHelicopter);
+        const TroopRecord* s = state->GetTroop(0, ship);
+        for (int n = 0; host->Context().troopRules.HasFreeCargoSpace(0, ship, w->carriedBy, 2); ++n) {
+            ASSERT_LT(n, 20) << "the ship never fills";
+            const int h = AddTroop(0, kHelicopter, s->column, s->row, 2);
+            ASSERT_NO_FATAL_FAILURE(PutAboard(h, ship));
+        }
+    }
     int State(int troop) {
         map->Update(0);
         QMRCThinkRanges ranges(*context, 0, troop);
@@ -110,6 +120,86 @@ TEST_F(ReturnBase, AMoveKeepsFuelToReachItsBase) {
         ReturnProbe probe(*context, 0, helicopter, 2);
         probe.SetRanges(&ranges);
         EXPECT_EQ(c.returns, probe.CanReturn(4, 6, c.fuelLeft));
+    }
+}
+
+// A carrier with no room left is no way back: the aircraft could not land on it, and kind 6
+// would find no carrier to fly to while the state promised one. One that already carries the
+// aircraft still is.
+TEST_F(ReturnBase, AFullCarrierIsNoWayBack) {
+    struct Case {
+        const char* name;
+        bool vehicle;  // a supply vehicle in reach too
+        bool aboard;   // the helicopter is one of the ship's passengers
+        int state;
+    };
+    const Case cases[] = {
+        {"a full carrier alone", false, false, 0},
+        {"a full carrier and a supply vehicle", true, false, 3},
+        {"aboard the full carrier", false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int ship = AddStocked(0, kSupplyShip, 8, 4);
+        int helicopter = -1;
+        if (c.aboard) {
+            helicopter = AddTroop(0, kHelicopter, 8, 4, 2);
+            ASSERT_NO_FATAL_FAILURE(PutAboard(helicopter, ship));
+        }
+        ASSERT_NO_FATAL_FAILURE(Fill(ship));
+        if (c.vehicle) AddStocked(0, kSupplyVehicle, 8, 8);
+        if (!c.aboard) helicopter = AddTroop(0, kHelicopter, 4, 6, 2);
+        EXPECT_EQ(c.state, State(helicopter));
+    }
+    // Fuel safety: neither a full home carrier nor another full carrier takes it back.
+    for (bool home : {true, false}) {
+        SCOPED_TRACE(home ? "full home carrier" : "full carrier near");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        const int ship = AddStocked(0, kSupplyShip, 8, 6);
+        ASSERT_NO_FATAL_FAILURE(Fill(ship));
+        const int helicopter = AddTroop(0, kHelicopter, 4, 6, 2);
+        if (home) {
+            TroopRecord* h = state->GetTroop(0, helicopter);
+            h->leftFromKind = 1;
+            h->leftFromIndex = static_cast<uint16_t>(ship);
+        }
+        map->Update(0);
+        QMRCThinkRanges ranges(*context, 0, helicopter);
+        context->returnBaseState = 2;
+        ReturnProbe probe(*context, 0, helicopter, 2);
+        probe.SetRanges(&ranges);
+        EXPECT_FALSE(probe.CanReturn(4, 6, 60));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the carry-size rule a carrier worn below the aircraft's size cannot take it aboard,
+// however much room it has: it is no way back then, as kind 6 would not fly to it either.
+TEST_F(ReturnBase, ACarrierWornBelowTheAircraftsSizeIsNoWayBackUnderTheSizeRule) {
+    const int kRuleCarrySize = 27;
+    for (bool sizeRule : {false, true}) {
+        SCOPED_TRACE(sizeRule ? "size rule on" : "size rule off");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetRule(kRuleCarrySize, sizeRule ? 1 : 0);
+        const int ship = AddStocked(0, kSupplyShip, 8, 6);
+        TroopRecord* s = state->GetTroop(0, ship);
+        s->members[0] = 1;  // all but sunk
+        const int helicopter = AddTroop(0, kHelicopter, 4, 6, 2);
+        const QMRCTroopRules& rulesOf = host->Context().troopRules;
+        ASSERT_LT(rulesOf.GetCarrySize(0, ship), rulesOf.GetCarrySize(0, helicopter));
+        const WeaponRecord* w = state->FindWeapon(kHelicopter);
+        ASSERT_TRUE(rulesOf.HasFreeCargoSpace(0, ship, w->carriedBy, 2));
+        EXPECT_EQ(sizeRule ? 0 : 2, State(helicopter));
+
+        context->returnBaseState = 2;
+        QMRCThinkRanges ranges(*context, 0, helicopter);
+        ReturnProbe probe(*context, 0, helicopter, 2);
+        probe.SetRanges(&ranges);
+        EXPECT_EQ(!sizeRule, probe.CanReturn(4, 6, 60));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/info/QMRCLandListWindow.h"
 #include "game/info/QMRCTroopListWindow.h"
 #include "game/info/QMRCWeaponListWindow.h"
+#include "game/panels/QMRCInfoPanelWindow.h"
 #include "game/panels/QMRCToolWindow.h"
 #include "game/rules/commands/QMRCGameCommands.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -165,6 +166,35 @@ TEST_F(MapViewCommandsTest, F1BringsTheNextTroopIntoView) {
     PumpOnce();
     EXPECT_EQ(picked, state->lastSelectedTroop);
     EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
+    Leave();
+}
+
+// F2 picks the next own building: the map brings it into view, and the info panel shows its hex.
+TEST_F(MapViewCommandsTest, F2BringsTheNextBuildingIntoViewAndShowsItsHex) {
+    QMRCMapWindow* map = StartPlaying();
+    ASSERT_NE(nullptr, map);
+    const int before = state->lastSelectedBuilding;
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_NEXT_BUILDING, 0);
+    const int picked = state->lastSelectedBuilding;
+    const BuildingRecord* building = picked >= 0 ? state->mapContents.GetBuilding(picked) : nullptr;
+    ASSERT_NE(nullptr, building) << "the user owns a building";
+    const int column = building->column, row = building->row;
+    const int width = state->mapContents.planes.Width(), height = state->mapContents.planes.Height();
+    SendMessageA(map->hwnd, MapMsgScrollTo, QMRCGameWindows::PackHex(column < width / 2 ? width - 1 : 0, row < height / 2 ? height - 1 : 0),
+                 0);
+    ASSERT_FALSE(map->View().Geometry().IsHexInView(column, row)) << "the map fits the view: nothing to bring in";
+    SendMessageA(main->infoPanel->hwnd, PanelShowHex, static_cast<WPARAM>(-1), 0);
+    ASSERT_EQ(-1, main->infoPanel->ShownHexColumn());
+    state->lastSelectedBuilding = before;
+    HACCEL accelerators = LoadAcceleratorsA(theApp.instance, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    ASSERT_NE(nullptr, accelerators);
+    MSG key = {mainHwnd, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    ASSERT_TRUE(TranslateAcceleratorA(mainHwnd, accelerators, &key));
+    PumpOnce();
+    EXPECT_EQ(picked, state->lastSelectedBuilding);
+    EXPECT_TRUE(map->View().Geometry().IsHexInView(column, row));
+    EXPECT_EQ(column, main->infoPanel->ShownHexColumn());
+    EXPECT_EQ(row, main->infoPanel->ShownHexRow());
     Leave();
 }
 
