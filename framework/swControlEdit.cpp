@@ -38,7 +38,30 @@ bool swCEdit::Refuses(unsigned int character) const {
 }
 
 int swCEdit::OnMessage(swCMessage& m) {
-    if (m.msg == WM_CHAR && Refuses(static_cast<unsigned int>(m.wParam))) return 1;
+    if (m.msg != WM_CHAR) return swCControl::OnMessage(m);
+    const unsigned int byte = static_cast<unsigned int>(m.wParam);
+    // A double-byte character typed into this ANSI window comes as two messages, its lead
+    // byte then its trail byte. The trail byte is half of a character, not a character:
+    // judged alone, the 0x5C of "ソ" or "表" would be refused as '\' and leave the lead byte
+    // behind. The lead byte is held until its trail byte comes and the whole character is
+    // judged and put in as one, which every edit control takes whole.
+    if (lead_) {
+        const unsigned int lead = lead_;
+        const unsigned int character = (lead << 8) | (byte & 0xFF);
+        lead_ = 0;
+        if (Refuses(character)) return 1;
+        const char text[3] = {static_cast<char>(lead), static_cast<char>(byte), 0};
+        // Put in as text, as typing would: replacing the selection, undoable.
+        if (previousProc)
+            CallWindowProcA(previousProc, hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+        m.result = 0;
+        return 1;
+    }
+    if (byte <= 0xFF && IsDBCSLeadByte(static_cast<BYTE>(byte))) {
+        lead_ = byte;
+        return 1;
+    }
+    if (Refuses(byte)) return 1;
     return swCControl::OnMessage(m);
 }
 

@@ -18,6 +18,7 @@ private:
     bool Refuses(unsigned int character) const;
     std::optional<std::string> allowed_;
     std::optional<std::string> forbidden_;
+    unsigned int lead_ = 0;  // the lead byte of a double-byte character whose trail byte is awaited
 };
 
 // Multi-line edits; the creator chooses the style (multi-line, scrolling, border).

@@ -192,6 +192,11 @@ TEST(EditFilter, RefusesCharactersOutsideItsSets) {
         {"表", nullptr, "\\", ""},
         {nullptr, "\\", "a\\", "a"},
         {nullptr, nullptr, "any", "any"},
+        // A double-byte character comes as a lead byte and a trail byte; a trail byte 0x5C or
+        // 0x7C is no '\' or '|', and a refused character takes its trail byte along.
+        {nullptr, ".\\/:;*?\"<>|", "ソ表ポ", "ソ表ポ"},
+        {nullptr, "\\|", "a\\ソ|b", "aソb"},
+        {"AB", nullptr, "アB", "B"},
     };
     RecordingWindow parent;
     ASSERT_TRUE(parent.Create());

@@ -216,6 +216,30 @@ TEST_F(AttackSelectLosses, EnterDoesNotCarryTheAttackOut) {
     EXPECT_EQ(1, dialog.result);
 }
 
+// While the user picks his armament the map under the dialog takes no input (no hover
+// information); when the dialog closes the map's input is as it was before, on or off.
+TEST_F(AttackSelectLosses, TheMapTakesNoInputWhileTheDialogIsOpen) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "input on before" : "input off before");
+        std::unique_ptr<CommandWorld> v = TwoTanks(1);
+        state->inputAllowed = before;
+        bool seen = false;
+        {
+            QMRCAttackSelectDialog dialog(nullptr, v->state.pair, v->values, false, AttackSelectCommand);
+            prompts.Push([&](const swCPromptRequest& p) {
+                seen = true;
+                EXPECT_FALSE(state->inputAllowed) << "the map takes input under the dialog";
+                SendMessageA(p.dialog, WM_COMMAND, AttackSelectCancel, 0);
+                return 0;
+            });
+            dialog.ShowModal();
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(before, state->inputAllowed.load()) << "the map's input is not put back";
+        state->inputAllowed = true;
+    }
+}
+
 
 // The side that does not choose marks the slots it may fire with, its chosen one apart; a
 // slot it cannot fire (no ammunition left) gets no marker.
