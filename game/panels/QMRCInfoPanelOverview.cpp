@@ -53,6 +53,18 @@ POINT QMRCOverviewGeometry::DragOrigin(int x, int y, int visibleColumns, int vis
 
 namespace {
 
+// The format both pictures are read and written in: 32 bits a pixel, top row first.
+BITMAPINFO TopDown32(int width, int height) {
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    return format;
+}
+
 // A strip's pixels, 32 bits each, top row first: the overview copies its cells pixel by
 // pixel, as one copy per cell through the system would cost a second and more on a large map.
 class StripPixels {
@@ -63,13 +75,7 @@ public:
         width_ = info.bmWidth;
         height_ = info.bmHeight;
         pixels_.assign(static_cast<size_t>(width_) * height_, 0);
-        BITMAPINFO format = {};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = width_;
-        format.bmiHeader.biHeight = -height_;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO format = TopDown32(width_, height_);
         HDC screen = GetDC(nullptr);
         const int rows = GetDIBits(screen, bitmap, 0, height_, pixels_.data(), &format, DIB_RGB_COLORS);
         ReleaseDC(nullptr, screen);
@@ -98,13 +104,7 @@ public:
     }
     void DrawTo(HDC dc) const {
         if (width_ <= 0 || height_ <= 0) return;
-        BITMAPINFO format = {};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = width_;
-        format.bmiHeader.biHeight = -height_;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO format = TopDown32(width_, height_);
         SetDIBitsToDevice(dc, 0, 0, width_, height_, 0, 0, 0, height_, pixels_.data(), &format, DIB_RGB_COLORS);
     }
 
