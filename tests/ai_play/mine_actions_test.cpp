@@ -120,4 +120,27 @@ TEST_F(MineActions, WalksBesideTheMineAndClearsIt) {
     }
 }
 
+// The approach is first sought among neighbours where the clearer may end its action: a town
+// another own troop stands in is passed over, though with storage on the clearer could move
+// in and be stored there.
+TEST_F(MineActions, PassesOverANeighbourAnotherOwnTroopHolds) {
+    SetRule(kRuleStorage, 1);
+    GiveWeaponFlags(kClearsLandMines);
+    const HexPos mine{7, 6}, town{6, 6};  // the town is the neighbour first in direction order
+    LayMine(mine, MapCellRecord::kLandMine, true);
+    const int townLand = FindLandOfKind(LandKindSmallCity);
+    ASSERT_GE(townLand, 0);
+    const int building = AddBuilding(town.column, town.row, 0, townLand);
+    ASSERT_TRUE(host->Context().troopRules.CanStore(state->mapContents.buildings[building], 0,
+                                                    state->FindWeapon(kTank)->GetCraftCategory()));
+    const int holder = AddTroop(0, kTank, town.column, town.row, 3);
+    const int t = AddTroop(0, kTank, 3, 6, 3);
+    RunKind(kKindGoClear, t);
+    EXPECT_EQ(0, MineAt(mine));
+    EXPECT_EQ(1, GetHexDistance(At(t), mine));
+    EXPECT_FALSE(At(t) == town);
+    EXPECT_FALSE(state->GetTroop(0, t)->HasFlag(TroopRecord::kStored));
+    EXPECT_EQ(town, At(holder));
+}
+
 }  // namespace

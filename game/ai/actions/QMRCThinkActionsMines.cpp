@@ -92,6 +92,13 @@ bool QMRCThinkActionGoClearMines::PlanB() {
 HexPos QMRCThinkActionGoClearMines::ApproachHex(HexPos mine) {
     const TroopRecord* self = Self();
     const int width = world_.state.mapContents.planes.Width(), height = world_.state.mapContents.planes.Height();
+    // First a neighbour where the troop may end its action; the range's destination mark is no
+    // such answer, as it also takes a hex another own troop holds that it may board or be
+    // stored in, where it would not stand beside the mine.
+    const auto mayEndThere = [this](HexPos n) {
+        return world_.commands &&
+               world_.commands->Availability().CanDoCommand(country_, troop_, n.column, n.row, kCommandEndAction, false);
+    };
     for (int pass = 0; pass < 2; ++pass) {
         int best = self->fuel + 1;
         HexPos chosen{-1, -1};
@@ -99,7 +106,7 @@ HexPos QMRCThinkActionGoClearMines::ApproachHex(HexPos mine) {
             HexPos n;
             GetHexNeighbor(n, mine.column, mine.row, side, width, height);
             if (n.column < 0) continue;
-            if (pass == 0 && !Planning().IsMarked(n.column, n.row)) continue;
+            if (pass == 0 && !mayEndThere(n)) continue;
             const int cost = Planning().GetCostTo(n.column, n.row);
             if (cost < 0 || cost >= best || Planning().HasMapCellFlag(n.column, n.row)) continue;
             best = cost;
