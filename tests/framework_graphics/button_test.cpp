@@ -326,6 +326,20 @@ TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
     missing.Destroy();
 }
 
+// The four-picture strip (with its focus cell) cut from a file that cannot be read: the
+// failure is told once, not again for the focus picture.
+TEST_F(Buttons, AStripWithAFocusPictureTellsAMissingFileOnce) {
+    swSetStripPathMaker(nullptr);
+    PromptAnswers answers;
+    answers.Push([](const swCPromptRequest&) { return IDOK; });
+    answers.Push([](const swCPromptRequest&) { return IDOK; });
+    swCButton100x26 missing(parent, 0, 407, 0, 0);
+    EXPECT_EQ(answers.Prompts().size(), 1u);
+    EXPECT_EQ(missing.NormalImage(), nullptr);
+    EXPECT_EQ(missing.FocusImage(), nullptr);
+    missing.Destroy();
+}
+
 TEST_F(Buttons, ShowingAStripButtonDropsQueuedClicks) {
     swCStripButton button(parent, 405, 0, 0, 8, 8);
     ShowWindow(button.hwnd, SW_HIDE);
