@@ -313,9 +313,8 @@ void QMRCInfoListWindows::Refresh(bool full) {
         PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
                      0);
     if (!full && IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::Redraw, 0, 0);
-    if (IsOpen(conditionInfo_))
-        PostMessageA(conditionInfo_->hwnd, full ? QMRCConditionInfoWindow::Renew : QMRCConditionInfoWindow::Redraw, 0,
-                     0);
+    // Renewed, not only redrawn: a command may end an alliance, and a former ally's line goes.
+    if (IsOpen(conditionInfo_)) PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
     if (IsOpen(history_)) {
         PostMessageA(history_->hwnd, QMRCHistoryWindow::Refill, 0, 0);
         PostMessageA(history_->hwnd, QMRCHistoryWindow::UpdateExport, 0, 0);
