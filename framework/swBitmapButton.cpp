@@ -12,10 +12,6 @@ std::unique_ptr<swCBitmap> LoadPart(const char* path, const RECT& rect) {
     image->LoadFilePart(path, rect.left, rect.top, rect.right, rect.bottom, 0);
     return image;
 }
-
-// The window a load error is told over: the button's own parent, so that over a dialog the
-// message belongs to the dialog.
-HWND ErrorOwner(HWND button) { return button ? GetParent(button) : nullptr; }
 }  // namespace
 
 swCBitmapButton::swCBitmapButton(swCWindow* parent, int id, DWORD style)
@@ -36,7 +32,8 @@ bool swCBitmapButton::LoadImages(const char* path, const RECT& normal, const REC
         newPushed = LoadPart(path, pushed);
         newDisabled = LoadPart(path, disabled);
     } catch (const swCError& error) {
-        error.Show(ErrorOwner(hwnd), nullptr);
+        // Told without an owner of its own: over the main window, as every framework error.
+        error.Show(nullptr, nullptr);
         return false;
     }
     imageRect_ = {0, 0, normal.right - normal.left, normal.bottom - normal.top};
@@ -54,7 +51,7 @@ bool swCBitmapButton::LoadFocusImage(const char* path, const RECT& rect) {
     try {
         image = LoadPart(path, rect);
     } catch (const swCError& error) {
-        error.Show(ErrorOwner(hwnd), nullptr);
+        error.Show(nullptr, nullptr);
         return false;
     }
     delete focusImage_;

@@ -25,8 +25,9 @@ swCStripButton::swCStripButton(swCWindow* parent, int id, int x, int y, int cell
 swCStripButton::swCStripButton(swCWindow* parent, int id, int x, int y, const swCStripCells& cells)
     : swCStripButton(parent, id, x, y, cells.width, cells.height) {
     std::string path = swMakeStripPath(cells.file);
-    LoadImages(path.c_str(), cells.normal, cells.pushed, cells.disabled);
-    if (cells.hasFocus) LoadFocusImage(path.c_str(), cells.focus);
+    // A strip that cannot be read has been told once; its focus cell is not asked for again.
+    if (LoadImages(path.c_str(), cells.normal, cells.pushed, cells.disabled) && cells.hasFocus)
+        LoadFocusImage(path.c_str(), cells.focus);
     latch = cells.latch;
 }
 

@@ -307,15 +307,28 @@ void QMRCInfoListWindows::RedrawBattleResults() {
 
 void QMRCInfoListWindows::Refresh(bool full) {
     // A full refresh follows the side in view: a change of the viewing country is one.
-    if (full) NotifyTroopLists(TroopListSideOf(host_));
-    else if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ListChanged, 0, 0);
+    if (full) {
+        NotifyTroopLists(TroopListSideOf(host_));
+    } else {
+        if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ListChanged, 0, 0);
+        if (IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::Redraw, 0, 0);
+    }
+    RefreshRecords(full);
+}
+
+void QMRCInfoListWindows::RefreshPhase() {
+    // The buttons only: the user's row, scroll position and serial chooser stay through the
+    // phases of a turn, and the destroyed-troop list keeps its country.
+    if (IsOpen(troopList_)) PostMessageA(troopList_->hwnd, QMRCTroopListWindow::UpdateButtons, 0, 0);
+    RefreshRecords(true);
+}
+
+void QMRCInfoListWindows::RefreshRecords(bool full) {
     if (IsOpen(battleResults_))
         PostMessageA(battleResults_->hwnd, full ? QMRCBattleResultsWindow::Refresh : QMRCBattleResultsWindow::Redraw, 0,
                      0);
-    if (!full && IsOpen(destroyedList_)) PostMessageA(destroyedList_->hwnd, QMRCDestroyedTroopListWindow::Redraw, 0, 0);
-    if (IsOpen(conditionInfo_))
-        PostMessageA(conditionInfo_->hwnd, full ? QMRCConditionInfoWindow::Renew : QMRCConditionInfoWindow::Redraw, 0,
-                     0);
+    // Renewed, not only redrawn: a command may end an alliance, and a former ally's line goes.
+    if (IsOpen(conditionInfo_)) PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
     if (IsOpen(history_)) {
         PostMessageA(history_->hwnd, QMRCHistoryWindow::Refill, 0, 0);
         PostMessageA(history_->hwnd, QMRCHistoryWindow::UpdateExport, 0, 0);

@@ -51,8 +51,11 @@ public:
     // weapon list stays and rebuilds its list.
     void CloseAll();
     // The game changed: open windows redraw their values (WM_USER + 105), or refresh
-    // fully (WM_USER + 106) after a new turn or game.
+    // fully (WM_USER + 106) after a new turn or game, the troop lists showing the side in view.
     void Refresh(bool full);
+    // A phase begins: as a full refresh, but the troop list renews its buttons only and the
+    // destroyed-troop list is left as it is.
+    void RefreshPhase();
     // The battle results window, when open, redraws its values (WM_USER + 105). Only posts.
     void RedrawBattleResults();
     // The troop list and the destroyed-troop list show the side (-1: none).
@@ -67,6 +70,8 @@ public:
     QMRCDestroyedTroopListWindow* DestroyedTroopList() const { return destroyedList_; }
 
 private:
+    // The battle results, the status graph and the history.
+    void RefreshRecords(bool full);
     QMRCInfoWindowHost& host_;
     QMRCTroopListWindow* troopList_ = nullptr;
     QMRCTroopListOptionWindow* troopListOption_ = nullptr;

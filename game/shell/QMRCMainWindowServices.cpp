@@ -81,8 +81,12 @@ void QMRCMainWindowServices::Refresh(QMRCRefresh what) {
     }
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
     RefreshPanelReadouts();
-    // The troop list and history windows: a new turn or game refreshes them fully.
-    main_.InfoLists().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
+    // The troop list and history windows: a new turn or game refreshes them fully and shows
+    // the side in view; a phase renews only the troop list's buttons.
+    if (what == RefreshTurnDisplays)
+        main_.InfoLists().RefreshPhase();
+    else
+        main_.InfoLists().Refresh(what == RefreshAllDisplays);
     main_.DetailWindows().Refresh(what == RefreshTurnDisplays || what == RefreshAllDisplays);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/swApplication.h"
 #include "framework/swColorSwatchButton.h"
 #include "framework/swFourStateStripButton.h"
 #include "framework/swStripButtonFamily.h"
@@ -293,8 +294,16 @@ TEST_F(Buttons, LatchedStripButtonKeepsItsPushedFace) {
     }
 }
 
+// A strip file that cannot be read is told once, over the program's main window, and the
+// button stays without pictures.
 TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
     swSetStripPathMaker(nullptr);  // the bare file name, found nowhere
+    auto* main = new swCWindow("HexfrontButtonMainWindow", nullptr, 0);  // deleted with its window
+    main->style = WS_POPUP;
+    main->width = main->height = 100;
+    ASSERT_TRUE(main->Create());
+    const HWND frame = main->hwnd;
+    theApp.mainWindow = main;
     PromptAnswers answers;
     HWND owner = nullptr;
     answers.Push([&owner](const swCPromptRequest& request) {
@@ -302,8 +311,10 @@ TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
         return IDOK;
     });
     swCButton272x20 missing(parent, 0, 404, 0, 0);
+    theApp.mainWindow = nullptr;
+    main->Destroy();
     ASSERT_EQ(answers.Prompts().size(), 1u);  // one message, not one a picture
-    EXPECT_EQ(owner, parent->hwnd) << "the message stands over the button's window";
+    EXPECT_EQ(owner, frame) << "the message stands over the main window, not over the button's window";
     EXPECT_EQ(answers.Prompts()[0].text, "ファイルのオープンに失敗しました");
     EXPECT_EQ(answers.Prompts()[0].caption, "btn272x20.bmp");
     EXPECT_EQ(missing.NormalImage(), nullptr);
@@ -312,6 +323,20 @@ TEST_F(Buttons, StripButtonWithoutItsFileDrawsNothing) {
     EXPECT_EQ(canvas.At(0, 0), kWhite);
     EXPECT_EQ(canvas.At(7, 7), kWhite);
     EXPECT_TRUE(IsWindow(missing.hwnd));
+    missing.Destroy();
+}
+
+// The four-picture strip (with its focus cell) cut from a file that cannot be read: the
+// failure is told once, not again for the focus picture.
+TEST_F(Buttons, AStripWithAFocusPictureTellsAMissingFileOnce) {
+    swSetStripPathMaker(nullptr);
+    PromptAnswers answers;
+    answers.Push([](const swCPromptRequest&) { return IDOK; });
+    answers.Push([](const swCPromptRequest&) { return IDOK; });
+    swCButton100x26 missing(parent, 0, 407, 0, 0);
+    EXPECT_EQ(answers.Prompts().size(), 1u);
+    EXPECT_EQ(missing.NormalImage(), nullptr);
+    EXPECT_EQ(missing.FocusImage(), nullptr);
     missing.Destroy();
 }
 

@@ -1,18 +1,22 @@
 // The troop list during play: it shows the side in view as the players and the viewing
-// country change, and its disband button disbands the selected troop as the map's command
-// does, after the user's yes, unless a command on the map is under way.
+// country change, keeps the user's place in it while the phases of a turn go by, and its
+// disband button disbands the selected troop as the map's command does, after the user's
+// yes, unless a command on the map is under way.
 #include <gtest/gtest.h>
 
+#include "game/info/QMRCDestroyedTroopListWindow.h"
 #include "game/info/QMRCInfoListWindows.h"
 #include "game/info/QMRCTroopListBox.h"
 #include "game/info/QMRCTroopListWindow.h"
 #include "game/rules/commands/QMRCGameCommands.h"
+#include "game/rules/services/QMRCWindowServices.h"
 #include "game/rules/turn/QMRCTurnState.h"
 #include "shell_fixture.h"
 
 namespace {
 
 const int kDisbandButton = 1014;
+const int kRenameButton = 1012;
 
 class TroopListCommandsTest : public ShellTest {
 protected:
@@ -89,6 +93,67 @@ TEST_F(TroopListCommandsTest, TheListFollowsTheSideInView) {
     }
     state->GetCountry(user).player = player;
     Turn().viewingCountry = user;
+    Leave();
+}
+
+// A phase that begins renews the troop list's buttons only: the row the user selected, where
+// he scrolled to and the serial chooser he opened stay, and the destroyed-troop list keeps
+// the country it shows. A country's turn that begins shows both lists' side anew.
+TEST_F(TroopListCommandsTest, APhaseKeepsTheUsersPlaceAndATurnShowsTheSideAnew) {
+    QMRCTroopListWindow* list = StartWithTroopList();
+    ASSERT_NE(nullptr, list);
+    main->InfoLists().OpenDestroyedTroopList();
+    QMRCDestroyedTroopListWindow* destroyed = main->InfoLists().DestroyedTroopList();
+    ASSERT_NE(nullptr, destroyed);
+    PumpOnce();
+    const int side = list->Side();
+    ASSERT_GE(side, 0);
+    const int other = (side + 1) % CountryCount;
+    const int troop = DisbandableTroop(side);  // a troop in play
+    ASSERT_GE(troop, 0);
+    const HWND box = list->ListBox()->hwnd;
+    const HWND chooser = FindWindowExA(box, nullptr, "ComboBox", nullptr);
+    ASSERT_NE(nullptr, chooser);
+    QMRCWindowServices& services = main->Starter().WindowServices();
+    struct Case {
+        const char* what;
+        QMRCRefresh refresh;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a phase begins", RefreshTurnDisplays, true},
+        {"a country's turn begins", RefreshAllDisplays, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The user clicks the troop's serial number and scrolls; the destroyed-troop list
+        // shows another country.
+        POINT serial = {4, 40};
+        ClientToScreen(list->hwnd, &serial);
+        SetCursorPos(serial.x, serial.y);
+        ASSERT_TRUE(SelectTroop(*list, troop));
+        const LRESULT row = SendMessageA(box, LB_GETCURSEL, 0, 0);
+        ASSERT_TRUE(IsWindowVisible(chooser)) << "the serial chooser opens";
+        SendMessageA(box, LB_SETTOPINDEX, 1, 0);
+        ASSERT_EQ(1, SendMessageA(box, LB_GETTOPINDEX, 0, 0));
+        SendMessageA(destroyed->hwnd, QMRCDestroyedTroopListWindow::ShowGiven, static_cast<WPARAM>(other), 0);
+        // The thread has stopped waiting for the user: renaming is no longer possible.
+        state->waitingForUser = false;
+        services.Refresh(c.refresh);
+        PumpOnce();
+        state->waitingForUser = true;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(list->hwnd, kRenameButton))) << "the buttons are renewed";
+        EXPECT_EQ(side, list->Side());
+        if (c.kept) {
+            EXPECT_EQ(row, SendMessageA(box, LB_GETCURSEL, 0, 0)) << "the selected row";
+            EXPECT_EQ(1, SendMessageA(box, LB_GETTOPINDEX, 0, 0)) << "the scroll position";
+            EXPECT_TRUE(IsWindowVisible(chooser)) << "the open serial chooser";
+            EXPECT_EQ(other, destroyed->Country());
+        } else {
+            EXPECT_FALSE(IsWindowVisible(chooser));
+            EXPECT_EQ(side, destroyed->Country());
+        }
+    }
     Leave();
 }
 
