@@ -29,6 +29,9 @@ const char* QMRCCountryInfoWindow::PictureName() const {
 
 void QMRCCountryInfoWindow::LoadPictures() {
     const int height = host_.State().IsSimpleMode() ? kSimpleHeight : kHeight;
+    // Without its picture the window stays plain and silent: no canvas, so painting is left to
+    // the class brush and nothing is drawn into it.
+    if (!LoadBitmapFolderPicture(PictureName())) return;
     HWND owner = parent && parent->hwnd ? parent->hwnd : hwnd;
     drawing_ = MakeDetailCanvas(owner, PictureName(), kWidth, height);
     background_ = MakeDetailCanvas(owner, PictureName(), kWidth, height);

@@ -22,6 +22,8 @@
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "support/game_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -485,6 +487,26 @@ TEST_F(DetailWindowsTest, AMissingPictureIsReportedOnceAndTheWindowStillGetsACan
     EXPECT_NE(prompts.Prompts()[0].text.find("no_such_picture.bmp"), std::string::npos);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(second->GetSize().cx, 40);
+}
+
+// Without its picture the country table opens as a plain window, without a table and without a
+// word: no prompt, and the window's own light grey brush shows where the table would be.
+TEST_F(DetailWindowsTest, WithoutItsPictureTheCountryTableOpensEmptyAndSilent) {
+    TempFolder empty;
+    SetDataFolderOverride(empty.Path().c_str());
+    auto* window = new QMRCCountryInfoWindow(host);
+    const bool created = window->Create();
+    SetDataFolderOverride(GameFolder().c_str());
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(prompts.Prompts().empty()) << prompts.Prompts()[0].text;
+    EXPECT_TRUE(IsWindowVisible(window->hwnd));
+    RedrawWindow(window->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(window->hwnd);
+    const COLORREF table = GetPixel(dc, 300, 100), corner = GetPixel(dc, 10, 10);
+    ReleaseDC(window->hwnd, dc);
+    EXPECT_EQ(table, RGB(192, 192, 192));
+    EXPECT_EQ(corner, RGB(192, 192, 192));
+    DestroyWindow(window->hwnd);
 }
 
 // Music picked in the country table as a country's anthem is kept by its name with the game:
