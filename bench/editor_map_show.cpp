@@ -1,10 +1,11 @@
 // Shows the editor's map window on a small made-up map, with the tool window and the land
 // and troop palettes beside it, for looking at it by hand and for the screenshots of
 // tools/screens_editor_map.sh. Usage:
-// editor_map_show.exe [map|property|windows|layers|buildcount] [zoom 0-2] [game folder]
+// editor_map_show.exe [map|property|windows|layers|area|buildcount] [zoom 0-2] [game folder]
 // (`windows` shows the build-count window and the border-line and mine palettes as well;
 // `layers` a temporary bridge over a river, mines some sides know of, a town holding troops,
-// labels and painted territories with their border lines in border-line mode; `buildcount`
+// labels and painted territories with their border lines in border-line mode; `area` a
+// campaign placement area over a tank and a town, in placement-area mode; `buildcount`
 // the build-count window beside the map, with the pen set to paint towns of blue)
 // It prints the screen points of two cells to drag the pen between.
 #include <windows.h>
@@ -137,6 +138,21 @@ void AddLayers(QMRMECDocument& doc) {
     if (doc.redrawGrid) doc.redrawGrid->SetAll();
 }
 
+// A campaign placement area of five by four hexes over a tank and a blue town, shown as
+// placement-area mode shows it.
+void AddPlacementArea(QMRMECDocument& doc, const QMRCGameState& state) {
+    SetCell(doc, 6, 5, LandOfKind(state, LandKindLargeCity), 1);
+    doc.tool.side = 0;
+    doc.tool.weaponId = 371;
+    doc.PlaceToolTroop(4, 4, true);
+    for (int row = 3; row <= 6; ++row)
+        for (int col = 3; col <= 7; ++col) doc.CellA(col, row)->placementArea = 1;
+    doc.ClearUndoLists();
+    doc.tool.placementMode = kPlaceArea;
+    doc.SetPlacementMode(kPlaceArea);
+    if (doc.redrawGrid) doc.redrawGrid->SetAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +196,12 @@ int main(int argc, char** argv) {
         ShowWindow(troops->hwnd, SW_HIDE);
         ShowWindow(land->hwnd, SW_HIDE);
         AddLayers(doc);
+        map->RedrawAll();
+    }
+    if (scene == "area") {
+        ShowWindow(troops->hwnd, SW_HIDE);
+        ShowWindow(land->hwnd, SW_HIDE);
+        AddPlacementArea(doc, *state);
         map->RedrawAll();
     }
     if (scene == "buildcount") {

@@ -77,6 +77,10 @@ public:
     // At a game's start (the map settings chosen): the music file name of every playing
     // country whose anthem number is 50 or more, kept with the game for its resumption.
     void StoreAnthemFiles();
+    // The same for one country, whose music is chosen during play.
+    void StoreAnthemFile(int country);
+    // Anthem numbers from this one on are background-music entries (number - kFirstMusicAnthem).
+    static const int kFirstMusicAnthem = 50;
     // True when every troop of countries 0-7 uses an available weapon of the table.
     bool AllTroopWeaponsKnown() const;
 

@@ -9,8 +9,6 @@
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-const int kFirstMusicAnthem = 50;
-
 // Where the names are kept: in the turn-state block, which a save stores whole, after the
 // per-side counters and masks and before the next turn's order (offset 2204), each name
 // kAnthemFileSize bytes and NUL-terminated.
@@ -24,15 +22,17 @@ char* AnthemFileAt(QMRCLoadedGame& loaded, int country) {
 }  // namespace
 
 void QMRCGameLoader::StoreAnthemFiles() {
-    for (int c = 0; c < CountryCount; ++c) {
-        const CountryRecord& country = game_.countries[c];
-        const size_t entry = static_cast<size_t>(country.anthem - kFirstMusicAnthem);
-        const bool music = country.TakesPart() && country.anthem >= kFirstMusicAnthem;
-        char* name = AnthemFileAt(loaded_, c);
-        std::memset(name, 0, kAnthemFileSize);
-        if (music && entry < game_.musicNames.size())
-            std::strncpy(name, game_.musicNames[entry].c_str(), kAnthemFileSize - 1);
-    }
+    for (int c = 0; c < CountryCount; ++c) StoreAnthemFile(c);
+}
+
+void QMRCGameLoader::StoreAnthemFile(int c) {
+    const CountryRecord& country = game_.countries[c];
+    const size_t entry = static_cast<size_t>(country.anthem - kFirstMusicAnthem);
+    const bool music = country.TakesPart() && country.anthem >= kFirstMusicAnthem;
+    char* name = AnthemFileAt(loaded_, c);
+    std::memset(name, 0, kAnthemFileSize);
+    if (music && entry < game_.musicNames.size())
+        std::strncpy(name, game_.musicNames[entry].c_str(), kAnthemFileSize - 1);
 }
 
 void QMRCGameLoader::FindAnthemFiles() {

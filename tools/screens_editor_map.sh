@@ -3,10 +3,10 @@
 # the land and troop palettes: the map as drawn, after a real pen stroke of forest dragged
 # with the mouse (xdotool), at each cell size, the troop property dialog, the build-count
 # window with the border-line and mine palettes, the tool window's hex pane, and the
-# territory tints of border-line mode, the layers of a hex at each cell size, and the
-# build-count window after a pen stroke.
+# territory tints of border-line mode, the layers of a hex at each cell size, a placement
+# area, and the build-count window after a pen stroke.
 # Writes editor_map_*.png. EDITOR_MAP_RUNS="layers buildcount" runs only the runs named (of
-# painted, property, layers, buildcount, windows, pane, popups).
+# painted, property, layers, area, buildcount, windows, pane, popups).
 # Usage: tools/screens_editor_map.sh [build folder] [screenshot folder]
 #        (defaults: build, and <build folder>/screens; tools/screens.sh runs it as editor_map_screens)
 set -eu
@@ -86,6 +86,17 @@ for zoom in 0 1 2; do
     xdotool mousemove 1010 750
     hold_still 1
     shot "editor_map_layers_$((16 + 16 * zoom))"
+    stop
+done
+fi
+
+# A campaign placement area over a tank and a town, as placement-area mode shows it.
+if runs area; then
+for zoom in 1 2; do
+    start area "$zoom"
+    xdotool mousemove 1010 750
+    hold_still 1
+    shot "editor_map_area_$((16 + 16 * zoom))"
     stop
 done
 fi

@@ -25,7 +25,7 @@ const DWORD kPopupClickGuard = 200;  // milliseconds after a popup menu closed
 const int kFlashBit = 0x0008;
 
 // Effect sheet cells the editor's own layers use.
-const int kAreaColumn = 7;         // violet screen
+const int kFlashColumn = 4;        // the game's flash, under the range tint over a placement area
 const int kReachColumn = 0;        // the game's movement-range tint: a quarter of the pixels white
 // The editor's own sheet: territory tint rows 0-7 for the sides, 8 neutral, in column 0; the
 // hex marks (markhex_*.bmp) from column 1 of row 0; the mine marks from the row below the tints.
@@ -435,7 +435,10 @@ void QMRMECMapWindow::DrawBelowBorders(QMRCMapView& view, int column, int row, i
 void QMRMECMapWindow::DrawAbove(QMRCMapView& view, int column, int row, int x, int y) {
     const ScenarioCellRecord* cell = doc_.CellA(column, row);
     if (!cell || landOnly_) return;
-    if (doc_.placementAreaMode && cell->placementArea == 1) view.DrawSheetCell(x, y, kSlotEffects, kAreaColumn, 0);
+    if (doc_.placementAreaMode && cell->placementArea == 1) {
+        view.DrawSheetCell(x, y, kSlotEffects, kFlashColumn, 0);
+        view.DrawSheetCell(x, y, kSlotEffects, kReachColumn, 0);
+    }
 }
 
 // Beyond the map's edge: the editor's own off-map hex mark and nothing else.

@@ -126,7 +126,7 @@ void QMRCAttackSelectDialog::DrawHalf(int side) {
     }
     for (int k = 0; k < 10; ++k)
         if (s.strength[k] > 0)
-            WriteText(Format("%2d", s.strength[k]), MemberStrengthBox(b, k), DT_RIGHT);
+            WriteText(Format("%2d", s.strength[k]), MemberStrengthBox(b, k), DT_LEFT);
     DrawArmamentRows(side);
     DrawSideValues(side);
 }
@@ -251,7 +251,7 @@ void QMRCAttackSelectDialog::DrawPredictedLosses(int side) {
         }
         const RECT number = MemberStrengthBox(b, k);
         EraseRegion(number);
-        WriteText(Format("%2d", strength[k]), number, DT_RIGHT);
+        WriteText(Format("%2d", strength[k]), number, DT_LEFT);
     }
 }
 

@@ -90,7 +90,7 @@ void QMRCBattlePanel::DrawHalf(int side) {
     }
     for (int k = 0; k < 10; ++k) {
         if (s.startStrength[k] <= 0) continue;
-        WriteText(Format("%2d", s.startStrength[k]), NumberBox(side, k), DT_RIGHT);
+        WriteText(Format("%2d", s.startStrength[k]), NumberBox(side, k), DT_LEFT);
         if (record) DrawClassIcon(b + 68 + 44 * (k % 5), 72 + 24 * (k / 5), record->GetClassIconIndex(*state_), s.country);
     }
     for (int i = 0; i < kArmamentSlots; ++i) {
@@ -132,7 +132,7 @@ void QMRCBattlePanel::LossStep() {
                 }
             } else {
                 EraseRegion(NumberBox(side, k));
-                WriteText(Format("%2d", step_ == 1 ? s.startStrength[k] : s.strength[k]), NumberBox(side, k), DT_RIGHT);
+                WriteText(Format("%2d", step_ == 1 ? s.startStrength[k] : s.strength[k]), NumberBox(side, k), DT_LEFT);
             }
         }
     }

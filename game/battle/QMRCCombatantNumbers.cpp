@@ -10,8 +10,9 @@ const int kThreeDigits = 18;  // three 6-pixel digits
 }  // namespace
 
 RECT MemberStrengthBox(int b, int k) {
-    // Starts where the 16-pixel icon ends, so that erasing the number leaves the icon whole.
-    const int left = b + 84 + 44 * (k % 5), top = 76 + 24 * (k / 5);
+    // Written from its left edge: two digits fill the first 12 pixels, and a third still has room
+    // before the next member's icon (24 pixels on), so a strength of 100 does not read "00".
+    const int left = b + 88 + 44 * (k % 5), top = 76 + 24 * (k / 5);
     return RECT{left, top, left + kThreeDigits, top + 12};
 }
 

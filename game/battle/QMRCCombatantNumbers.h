@@ -1,8 +1,8 @@
 // Where the attack selection dialog and the battle panel write a side's numbers, in the half
 // that starts at x = b (0 for side 0, 300 for side 1). Every such number is a byte of the
 // troop or weapon data (an aircraft carrier's member has strength 100, a warhead attacks at
-// 100), so each box holds three digits of the 12-pixel font, right-aligned: a number is never
-// cut to its last digits.
+// 100), so each box holds three digits of the 12-pixel font: a number is never cut to its last
+// digits. The armament values are right-aligned, the member strengths written from the left.
 #pragma once
 #include <windows.h>
 

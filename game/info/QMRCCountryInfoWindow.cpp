@@ -7,6 +7,7 @@
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/uikit/QMRCWorkArea.h"
+#include "gamedata/QMRCGameLoader.h"
 #include "gamedata/QMRCGameState.h"
 
 const char* const QMRCCountryInfoWindow::kClassName = "QMRC_COUNTRYINFOWINDOW_CNAME";
@@ -28,6 +29,9 @@ const char* QMRCCountryInfoWindow::PictureName() const {
 
 void QMRCCountryInfoWindow::LoadPictures() {
     const int height = host_.State().IsSimpleMode() ? kSimpleHeight : kHeight;
+    // Without its picture the window stays plain and silent: no canvas, so painting is left to
+    // the class brush and nothing is drawn into it.
+    if (!LoadBitmapFolderPicture(PictureName())) return;
     HWND owner = parent && parent->hwnd ? parent->hwnd : hwnd;
     drawing_ = MakeDetailCanvas(owner, PictureName(), kWidth, height);
     background_ = MakeDetailCanvas(owner, PictureName(), kWidth, height);
@@ -109,10 +113,13 @@ void QMRCCountryInfoWindow::CommitAnthem() {
     QMRCGameState& state = host_.State();
     const LRESULT selected = anthems_ ? SendMessageA(anthems_->hwnd, CB_GETCURSEL, 0, 0) : CB_ERR;
     if (edited_ >= 0 && edited_ < CountryCount && selected != CB_ERR) {
-        const int value = static_cast<uint8_t>(SendMessageA(anthems_->hwnd, CB_GETITEMDATA, selected, 0));
+        const uint8_t value = static_cast<uint8_t>(SendMessageA(anthems_->hwnd, CB_GETITEMDATA, selected, 0));
         CountryRecord& country = state.GetCountry(edited_);
         const bool changed = country.anthem != value;
-        country.anthem = static_cast<uint8_t>(value);
+        country.anthem = value;
+        // Music is kept by its file name too, so that a save and load find the same music.
+        if (changed && value >= QMRCGameLoader::kFirstMusicAnthem)
+            QMRCGameLoader(state, state.loadedGame).StoreAnthemFile(edited_);
         if (changed && edited_ == state.currentSide) host_.PostMain(QMRCMainMsg::PlayBgm, edited_ + 1, 1);
     }
     edited_ = -1;

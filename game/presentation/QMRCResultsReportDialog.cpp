@@ -207,19 +207,19 @@ void QMRCResultsReportDialog::EnterPage() {
 
 void QMRCResultsReportDialog::DrawTable() {
     // The country table in its compact layout, drawn onto its frame, ejinei.bmp.
+    // Without its frame the page draws nothing at all: the previous picture stays.
     std::unique_ptr<swCBitmap> table = LoadDataPicture("ejinei.bmp");
+    if (!table || !table->Handle()) return;
+    HDC dc = CreateCompatibleDC(ScreenDC());
+    HGDIOBJ old = SelectObject(dc, table->Handle());
+    DrawCountryTableCaptions(dc, state_, true);
+    // Every country's figures are shown: the game is over.
+    DrawCountryTableValues(dc, state_, resultCountry_, nullptr, false, true, turn_.buildingIncome);
+    SelectObject(dc, old);
+    DeleteDC(dc);
     PatBlt(ScreenDC(), 0, 0, kWidth, kHeight, BLACKNESS);
-    if (table && table->Handle()) {
-        HDC dc = CreateCompatibleDC(ScreenDC());
-        HGDIOBJ old = SelectObject(dc, table->Handle());
-        DrawCountryTableCaptions(dc, state_, true);
-        // Every country's figures are shown: the game is over.
-        DrawCountryTableValues(dc, state_, resultCountry_, nullptr, false, true, turn_.buildingIncome);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        const SIZE size = table->GetSize();
-        swCDC(ScreenDC()).DrawBitmap(kTableAt.x, kTableAt.y, table->Handle(), RECT{0, 0, size.cx, size.cy});
-    }
+    const SIZE size = table->GetSize();
+    swCDC(ScreenDC()).DrawBitmap(kTableAt.x, kTableAt.y, table->Handle(), RECT{0, 0, size.cx, size.cy});
     const MapHeaderRecord& header = state_.loadedGame.mapHeader;
     const std::string name(header.mapName, strnlen(header.mapName, sizeof header.mapName));
     WriteText("マップ名： " + name, RECT{10, 10, 381, 24}, DT_LEFT, kFont14);

@@ -465,6 +465,52 @@ TEST_F(EditorMapTest, APreviewAPickedTroopAndAFlashShowTheirHexMarks) {
     }
 }
 
+// In placement-area mode a hex of the area is covered by the effect sheet's flash cell
+// (column 4) with its movement-range cell (column 0) over it, at every zoom; a hex outside the
+// area, or the area with the mode off, is left as it was.
+TEST_F(EditorMapTest, ThePlacementAreaShowsTheFlashUnderTheRangeTint) {
+    map->ScrollTo(0, 0);
+    for (int zoom : {0, 1, 2}) {
+        doc->zoom = static_cast<uint8_t>(zoom);
+        map->ReloadSets();
+        const int s = map->View().Cell();
+        SCOPED_TRACE(s);
+        char name[20];
+        std::snprintf(name, sizeof name, "effect_%d.bmp", s);
+        const std::vector<uint32_t> flash = SheetCell(name, s, 4), range = SheetCell(name, s, 0);
+        ASSERT_EQ(flash.size(), static_cast<size_t>(s * s));
+        ASSERT_EQ(range.size(), flash.size());
+        const std::vector<uint32_t> plain = HexPixels(map, 5, 5);
+        doc->CellA(5, 5)->placementArea = 1;
+        const std::vector<uint32_t> modeOff = HexPixels(map, 5, 5);
+        doc->placementAreaMode = 1;
+        const std::vector<uint32_t> area = HexPixels(map, 5, 5);
+        doc->CellA(5, 5)->placementArea = 0;
+        const std::vector<uint32_t> outside = HexPixels(map, 5, 5);
+        doc->placementAreaMode = 0;
+        EXPECT_TRUE(modeOff == plain) << "the mode off shows no area";
+        EXPECT_TRUE(outside == plain) << "a hex outside the area";
+        // Pixels the neighbouring hexes draw over are left as they were; every changed one is the
+        // range tint's where it has ink, else the flash's, and most of each shows.
+        int flashInk = 0, rangeInk = 0, flashShown = 0, rangeShown = 0, wrong = 0;
+        for (size_t i = 0; i < flash.size(); ++i) {
+            const bool byRange = range[i] != 0xFF00FF, byFlash = !byRange && flash[i] != 0xFF00FF;
+            rangeInk += byRange;
+            flashInk += byFlash;
+            if (area[i] == plain[i]) continue;
+            if (!byRange && !byFlash) ++wrong;
+            else if (!Near(area[i] & 0xFFFFFF, byRange ? range[i] : flash[i])) ++wrong;
+            else if (byRange) ++rangeShown;
+            else ++flashShown;
+        }
+        ASSERT_GT(flashInk, 0);
+        ASSERT_GT(rangeInk, 0);
+        EXPECT_GE(flashShown * 2, flashInk) << "the flash under the tint";
+        EXPECT_GE(rangeShown * 2, rangeInk) << "the range tint on top";
+        EXPECT_EQ(wrong, 0) << "each pixel is the range tint's, else the flash's, else the map's";
+    }
+}
+
 namespace {
 // A copy of the program's pictures in `folder` (bmp\ and munit\) whose editor hex marks draw
 // the hex beyond the map in green: the game's own off-map cell is dark, as the real mark is.

@@ -111,6 +111,59 @@ TEST_F(BattlePanelTest, NumbersOfThreeDigitsAreShownWhole) {
     });
 }
 
+// A member's strength of two digits stands where its 12-pixel box from b + 88 puts it, as the
+// attack selection dialog shows it too: its ink starts and ends in the same columns as the
+// text drawn alone in that box.
+TEST_F(BattlePanelTest, AMembersStrengthOfTwoDigitsStandsInItsBox) {
+    std::unique_ptr<CommandWorld> v = HundredsOnTheDefender();  // the attacker's members are 10 each
+    std::unique_ptr<swCBitmap> clean = CleanPicture();
+    ASSERT_TRUE(clean && clean->Handle());
+    // "10" alone, white on black, in a 12 x 12 box.
+    int first = -1, last = -1;
+    {
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP box = CreateCompatibleBitmap(screen, 12, 12);
+        ReleaseDC(nullptr, screen);
+        HGDIOBJ oldBitmap = SelectObject(dc, box);
+        HGDIOBJ oldFont = SelectObject(dc, pictures->fonts[6]);
+        RECT all = {0, 0, 12, 12};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(255, 255, 255));
+        DrawTextA(dc, "10", -1, &all, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 12; ++y)
+                if (GetPixel(dc, x, y) != RGB(0, 0, 0)) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(box);
+        DeleteDC(dc);
+    }
+    ASSERT_GE(first, 0);
+    const int b = 0, top = 76;
+    Open(*v, [&](QMRCBattlePanel& panel) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, clean->Handle());
+        int inkFirst = -1, inkLast = -1;
+        for (int x = b + 84; x < b + 112; ++x)
+            for (int y = top; y < top + 12; ++y)
+                if (panel.CanvasPixel(x, y) != GetPixel(dc, x, y)) {
+                    if (inkFirst < 0) inkFirst = x;
+                    inkLast = x;
+                    break;
+                }
+        EXPECT_EQ(inkFirst, b + 88 + first);
+        EXPECT_EQ(inkLast, b + 88 + last);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    });
+}
+
 // The battle panel of a computer turn is drawn on the game thread while the info panel may be
 // drawing from the program's parts pictures; a picture is selected into one device context
 // at a time. Here the shared copies are held selected while the panel opens.

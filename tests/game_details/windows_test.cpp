@@ -11,6 +11,8 @@
 #include "game/info/QMRCArmChangeChooser.h"
 #include "game/info/QMRCArmChangeDialog.h"
 #include "game/info/QMRCChangePlayerDialog.h"
+#include "game/info/QMRCCountryInfoWindow.h"
+#include "game/info/QMRCCountryTable.h"
 #include "game/info/QMRCDestroyedTroopListWindow.h"
 #include "game/info/QMRCDetailWindows.h"
 #include "framework/swStripButtonFamily.h"
@@ -20,6 +22,9 @@
 #include "game/info/QMRCTroopDetailDialog.h"
 #include "game/info/QMRCTroopNameDialog.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "support/game_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -482,6 +487,55 @@ TEST_F(DetailWindowsTest, AMissingPictureIsReportedOnceAndTheWindowStillGetsACan
     EXPECT_NE(prompts.Prompts()[0].text.find("no_such_picture.bmp"), std::string::npos);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(second->GetSize().cx, 40);
+}
+
+// Without its picture the country table opens as a plain window, without a table and without a
+// word: no prompt, and the window's own light grey brush shows where the table would be.
+TEST_F(DetailWindowsTest, WithoutItsPictureTheCountryTableOpensEmptyAndSilent) {
+    TempFolder empty;
+    SetDataFolderOverride(empty.Path().c_str());
+    auto* window = new QMRCCountryInfoWindow(host);
+    const bool created = window->Create();
+    SetDataFolderOverride(GameFolder().c_str());
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(prompts.Prompts().empty()) << prompts.Prompts()[0].text;
+    EXPECT_TRUE(IsWindowVisible(window->hwnd));
+    RedrawWindow(window->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(window->hwnd);
+    const COLORREF table = GetPixel(dc, 300, 100), corner = GetPixel(dc, 10, 10);
+    ReleaseDC(window->hwnd, dc);
+    EXPECT_EQ(table, RGB(192, 192, 192));
+    EXPECT_EQ(corner, RGB(192, 192, 192));
+    DestroyWindow(window->hwnd);
+}
+
+// Music picked in the country table as a country's anthem is kept by its name with the game:
+// a save and a load, with the music list reordered since, still give that music.
+TEST_F(DetailWindowsTest, MusicChosenAsAnAnthemInPlaySurvivesASaveAndLoad) {
+    LoadMap("map\\bay32.v2m");  // BLUE a user, RED the computer
+    state->GetCountry(1).inGame = 1;
+    state->musicNames = {"march.mid", "storm.wav", "dawn.mid"};
+    state->GetCountry(1).anthem = 0;
+    auto* window = new QMRCCountryInfoWindow(host);
+    ASSERT_TRUE(window->Create());
+    const int red = 1;
+    window->OnLeftClick(CountryTableColumnX(red) + 10, 193 + 5);
+    const HWND list = GetDlgItem(window->hwnd, QMRCCountryInfoWindow::kAnthemList);
+    ASSERT_TRUE(IsWindowVisible(list));
+    const int count = static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (SendMessageA(list, CB_GETITEMDATA, i, 0) == 52) SendMessageA(list, CB_SETCURSEL, i, 0);  // dawn.mid
+    window->CommitAnthem();
+    DestroyWindow(window->hwnd);
+    ASSERT_EQ(52, state->GetCountry(red).anthem);
+
+    TempFolder folder;
+    const std::string path = folder.Path("anthem.v4s");
+    ASSERT_TRUE(state->WriteSaveGame(path.c_str(), false));
+    state->GetCountry(red).anthem = 0;
+    state->musicNames = {"dawn.mid", "march.mid"};  // storm.wav gone, dawn.mid moved to the front
+    ASSERT_TRUE(state->ReadSaveGame(path.c_str()));
+    EXPECT_EQ(50, state->GetCountry(red).anthem);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "gamedata/CampaignFileFormat.h"
 #include "gamedata/CountryTroopCounters.h"
 #include "game/presentation/QMRCResultsReportDialog.h"
+#include "gamedata/QMRCDataFiles.h"
+#include "support/game_folder.h"
 #include "support/game_state_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -269,6 +272,30 @@ TEST_F(ResultsReportTest, TheResultsTableIsDrawnOntoItsFrame) {
         return 1;
     });
     report.ShowModal();
+}
+
+// Without the table's frame, going back to the table draws nothing: the graph page's picture
+// stays as it was, no black page with a title over it.
+TEST_F(ResultsReportTest, WithoutItsFrameTheTablePageLeavesThePreviousPicture) {
+    EndWith(5, 101);
+    QMRCResultsReportDialog report(nullptr, *state, turn, Music());
+    std::vector<COLORREF> graph, back;
+    prompts.Push([&](const swCPromptRequest& p) {
+        HWND d = p.dialog;
+        Click(d, ResultsNext);
+        Tick(d, 1, 100);  // the graph revealed whole
+        graph = Shot(report, {0, 0, 640, 470}, 4);
+        TempFolder empty;
+        SetDataFolderOverride(empty.Path().c_str());
+        Click(d, ResultsBack);
+        SetDataFolderOverride(GameFolder().c_str());
+        EXPECT_EQ(0, report.Page());
+        back = Shot(report, {0, 0, 640, 470}, 4);
+        return 1;
+    });
+    report.ShowModal();
+    EXPECT_FALSE(graph.empty());
+    EXPECT_TRUE(graph == back) << "the table page drew over the graph";
 }
 
 TEST_F(ResultsReportTest, TheEvaluationBuildsUpGoingForwardAndIsDrawnWholeGoingBack) {

@@ -29,7 +29,9 @@ def effect_sheet(c):
     _hex_fill(cv, c, 0, c, rgb(120, 200, 255), screen)                    # (1,0) range
     _hex_fill(cv, 2 * c, 0, c, RED, screen)                               # (2,0) target
     _hex_fill(cv, 3 * c, 0, c, ORANGE, screen)
-    _hex_fill(cv, 4 * c, 0, c, YELLOW, lambda x, y: True)                 # (4,0) flash
+    # The flash lets half the pixels through: the editor lays it over a whole placement area,
+    # whose terrain, buildings and troops must stay readable under it.
+    _hex_fill(cv, 4 * c, 0, c, YELLOW, screen)                            # (4,0) flash
     for (x, y) in hexes.outline(c):                                       # (5,0) damaged building
         pass
     u = c / 32
