@@ -25,8 +25,12 @@
 
 int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     namespace M = QMRCMainMsg;
-    // A progress window opened now defers a click during an attack to the attack's end.
-    if (message.msg == MainThinkOpen) thinkProgress_.SetCommandState(&starter_->Host().Commands().State());
+    // A progress window opened now defers a click during an attack to the attack's end, and
+    // tells a delegated turn from the running game's turn state.
+    if (message.msg == MainThinkOpen) {
+        thinkProgress_.SetCommandState(&starter_->Host().Commands().State());
+        thinkProgress_.SetTurnState(&starter_->Host().Turn());
+    }
     if (thinkProgress_.Handle(this, message.msg, message.wParam)) {
         // The progress window is closed now: a thread waiting for that goes on.
         if (message.msg == MainThinkClose) windows_.thinkClose.Answer();
