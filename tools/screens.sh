@@ -1397,11 +1397,12 @@ start_mode_screens() {
 # 海峡危機 played to turn ten: blue only ends its turns, the computer plays the other three
 # countries. Then the command windows of blue's ships and electronic warfare plane, opened by
 # real clicks (a troop, then its own hex), each shot three times as it opens (its buttons must
-# never show as blank boxes) and once drawn, with the missile boat's 射撃 and the plane's 妨害
-# question. A click at the corner of the info panel's overview brings the map to its
-# south-east corner, where the hex (c,r) stands at -821 + 32c (+16 on odd rows), -160 + 24r.
+# never show as blank boxes) and once drawn, with the missile boat's 分散 (its 射撃 is greyed: no
+# enemy in its reach) and the plane's 妨害 question. A click at the corner of the info panel's
+# overview brings the map to its south-east corner, where the hex (c,r) stands at -821 + 32c
+# (+16 on odd rows), -160 + 24r.
 # The command window is fixed with its client area from 1000,560 (under the scenario's rules,
-# with building destruction and a supply phase): 射撃 at 1072,584, 妨害 at 1096,654.
+# with building destruction and a supply phase): 分散 at 1072,737, 妨害 at 1096,654.
 # The computer's turns run without their pauses between actions (SleepTime=0) and its troops'
 # moves show only their first and last steps (TroopMoveAnim=2): the nine rounds of three computer
 # countries, during which no shot is taken, are the longest wait of the whole run otherwise.
@@ -1452,8 +1453,8 @@ command_windows_turn_ten_screens() {
     open_commands 60 47 supply-ship
     leave_troop
     open_commands 61 46 missile-boat
-    mark; xdotool mousemove 1072 584 click 1; settle  # 射撃
-    shot 97t-missile-boat-fire
+    mark; xdotool mousemove 1072 737 click 1; settle  # 分散: the window steps aside for the new hex
+    shot 97t-missile-boat-split
     leave_troop
     open_commands 52 41 jamming-plane
     mark; xdotool mousemove 1096 654 click 1; settle  # 妨害: asks first

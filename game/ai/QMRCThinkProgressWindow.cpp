@@ -9,6 +9,7 @@
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/rules/commands/QMRCCommandState.h"
 #include "game/rules/services/QMRCGameWindows.h"
+#include "game/rules/turn/QMRCTurnState.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
@@ -31,8 +32,9 @@ void Blit(HDC target, int x, int y, HBITMAP source, int left, int top, int right
 }
 }  // namespace
 
-QMRCThinkProgressWindow::QMRCThinkProgressWindow(swCWindow* parent, QMRCGameState& state, QMRCGameWindows& windows)
-    : swCWindow(kClassName, parent), state_(state), windows_(windows) {
+QMRCThinkProgressWindow::QMRCThinkProgressWindow(swCWindow* parent, QMRCGameState& state, QMRCGameWindows& windows,
+                                                 const QMRCTurnState* turn)
+    : swCWindow(kClassName, parent), state_(state), windows_(windows), turn_(turn) {
     InitializeCriticalSection(&drawing_);
     windowClass.hbrBackground = nullptr;
     LoadPictures();
@@ -45,10 +47,7 @@ QMRCThinkProgressWindow::~QMRCThinkProgressWindow() {
     DeleteCriticalSection(&drawing_);
 }
 
-bool QMRCThinkProgressWindow::IsDelegatedTurn() const {
-    const int side = state_.currentSide;
-    return side >= 0 && side < CountryCount && state_.IsHumanSide(side);
-}
+bool QMRCThinkProgressWindow::IsDelegatedTurn() const { return turn_ && ::IsDelegatedTurn(*turn_, state_); }
 
 void QMRCThinkProgressWindow::LoadPictures() {
     std::string path;
@@ -312,7 +311,7 @@ bool QMRCThinkProgressRequests::Handle(swCWindow* mainWindow, UINT message, WPAR
         if (QMRCThinkProgressWindow* open = Window()) {
             SetWindowPos(open->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         } else {
-            QMRCThinkProgressWindow* made = new QMRCThinkProgressWindow(mainWindow, state_, windows_);
+            QMRCThinkProgressWindow* made = new QMRCThinkProgressWindow(mainWindow, state_, windows_, turn_);
             made->SetCommandState(commands_);
             if (made->Create())
                 window_ = made->hwnd;

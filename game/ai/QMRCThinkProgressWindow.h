@@ -15,6 +15,7 @@ class swCBitmap;
 class QMRCGameState;
 struct QMRCCommandState;
 struct QMRCGameWindows;
+struct QMRCTurnState;
 class QMRCThinkProgressThread;
 
 // Messages of the progress window.
@@ -33,8 +34,10 @@ public:
     static const int kWidth = 296, kHeight = 88;
 
     // A child of `parent`; `windows` acknowledges the progress steps, its main window takes
-    // the thread's requests.
-    QMRCThinkProgressWindow(swCWindow* parent, QMRCGameState& state, QMRCGameWindows& windows);
+    // the thread's requests; `turn` (null: no turn is ever a delegated one) tells a delegated
+    // turn, whose pictures and button differ.
+    QMRCThinkProgressWindow(swCWindow* parent, QMRCGameState& state, QMRCGameWindows& windows,
+                            const QMRCTurnState* turn);
     ~QMRCThinkProgressWindow() override;
 
     bool Create() override;
@@ -53,6 +56,7 @@ public:
     // Drawing shared by the window and its thread.
     void DrawButton(int state, bool pressed);
     void DrawFrame(int frame);
+    // The turn shown is one the user delegated to the computer (see ::IsDelegatedTurn).
     bool IsDelegatedTurn() const;
     QMRCGameState& State() { return state_; }
     QMRCGameWindows& Windows() { return windows_; }
@@ -64,6 +68,7 @@ private:
 
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
+    const QMRCTurnState* turn_;
     swCBitmap* back_ = nullptr;
     swCBitmap* picture_ = nullptr;
     std::atomic<int> percent_{0};
@@ -101,6 +106,9 @@ public:
     // Handed to every window it opens and to the open one (null: no attack is ever in
     // progress): a click during an attack is deferred to the attack's end.
     void SetCommandState(QMRCCommandState* commands);
+    // The running game's turn state (null: no turn is ever a delegated one), handed to every
+    // window it opens: it tells a delegated turn by the main window's answer.
+    void SetTurnState(const QMRCTurnState* turn) { turn_ = turn; }
     // The button shows an interrupt as asked for (107) or as withdrawn (106); any thread.
     void MarkInterrupt() const { PostToWindow(ThinkButtonPending); }
     void MarkResumed() const { PostToWindow(ThinkButtonIdle); }
@@ -113,6 +121,7 @@ private:
         if (window_ && IsWindow(window_)) PostMessageA(window_, message, 0, 0);
     }
     QMRCCommandState* commands_ = nullptr;
+    const QMRCTurnState* turn_ = nullptr;
     QMRCGameState& state_;
     QMRCGameWindows& windows_;
     std::atomic<HWND> window_{nullptr};  // the window deletes itself with its handle

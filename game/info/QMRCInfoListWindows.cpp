@@ -266,24 +266,38 @@ void QMRCInfoListWindows::DeploymentPlacementEnded(bool placed) {
     if (IsOpen(deployment_)) SendMessageA(deployment_->hwnd, QMRCCampaignTroopDeployWindow::Redraw, placed ? 1 : 0, 0);
 }
 
-void QMRCInfoListWindows::Reopen() {
-    const QMRCGameOptions& o = host_.State().options;
-    if (o.showTroopList) {
-        if (IsOpen(troopList_))
-            PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowSide, static_cast<WPARAM>(TroopListSideOf(host_)), 0);
-        else OpenTroopList();
-    }
-    if (o.showSenkaInfo) {
-        if (IsOpen(battleResults_)) PostMessageA(battleResults_->hwnd, QMRCBattleResultsWindow::Refresh, 0, 0);
-        else OpenBattleResults();
-    }
-    if (o.showActionHistory && !IsOpen(history_)) OpenHistory();
-    // The destroyed-troop list is opened only by the user: its setting is kept, not followed.
-    if (o.showConditionInfo) {
-        if (IsOpen(conditionInfo_)) PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
-        else OpenConditionInfo();
-    }
-    if (IsOpen(weaponList_)) PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildFirst + 1, 0, 0);
+void QMRCInfoListWindows::ReopenTroopList() {
+    if (!host_.State().options.showTroopList) return;
+    if (IsOpen(troopList_))
+        PostMessageA(troopList_->hwnd, QMRCTroopListWindow::ShowSide, static_cast<WPARAM>(TroopListSideOf(host_)), 0);
+    else
+        OpenTroopList();
+}
+
+void QMRCInfoListWindows::ReopenConditionInfo() {
+    if (!host_.State().options.showConditionInfo) return;
+    if (IsOpen(conditionInfo_))
+        PostMessageA(conditionInfo_->hwnd, QMRCConditionInfoWindow::Renew, 0, 0);
+    else
+        OpenConditionInfo();
+}
+
+void QMRCInfoListWindows::ReopenBattleResults() {
+    if (!host_.State().options.showSenkaInfo) return;
+    if (IsOpen(battleResults_))
+        PostMessageA(battleResults_->hwnd, QMRCBattleResultsWindow::Refresh, 0, 0);
+    else
+        OpenBattleResults();
+}
+
+void QMRCInfoListWindows::ReopenHistory() {
+    if (host_.State().options.showActionHistory && !IsOpen(history_)) OpenHistory();
+}
+
+bool QMRCInfoListWindows::RenewWeaponList() {
+    if (!IsOpen(weaponList_)) return false;
+    PostMessageA(weaponList_->hwnd, QMRCWeaponListWindow::RebuildFirst + 1, 0, 0);
+    return true;
 }
 
 void QMRCInfoListWindows::CloseAll() {

@@ -45,8 +45,14 @@ public:
     void DeploymentPlacementEnded(bool placed);
     QMRCCampaignTroopDeployWindow* Deployment() const { return deployment_; }
 
-    // Play starts: the windows whose settings are on open, or refresh when open.
-    void Reopen();
+    // Play starts: each window whose setting is on opens, or refreshes when open. The main
+    // window calls them in turn, among its own windows.
+    void ReopenTroopList();
+    void ReopenConditionInfo();
+    void ReopenBattleResults();
+    void ReopenHistory();  // only opens
+    // The open weapon list rebuilds its list (WM_USER + 107); false when it is closed.
+    bool RenewWeaponList();
     // A game ends: the windows close, their settings kept for the next start of play; the
     // weapon list stays and rebuilds its list.
     void CloseAll();

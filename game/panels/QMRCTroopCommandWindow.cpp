@@ -149,6 +149,21 @@ int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
         case WM_NCHITTEST:
             m.result = HTCAPTION;  // the whole face drags the window
             return 1;
+        case WM_MOUSEACTIVATE:
+            // The main window keeps the activation (and its keys) while the palette is used.
+            m.result = MA_NOACTIVATE;
+            return 1;
+        case WM_NCLBUTTONDOWN:
+            // The default handling of a press on the caption activates the window before it
+            // starts the move; the move alone is wanted. A greyed button hands its presses to
+            // the face, so they end here too.
+            if (m.wParam != HTCAPTION) return 0;
+            SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, m.lParam);
+            return 1;
+        case WM_WINDOWPOSCHANGING:
+            // The move places the window without asking to leave the activation alone.
+            reinterpret_cast<WINDOWPOS*>(m.lParam)->flags |= SWP_NOACTIVATE;
+            return 0;
         case WM_CLOSE:
         case WM_RBUTTONDOWN:
         case WM_NCRBUTTONDOWN:

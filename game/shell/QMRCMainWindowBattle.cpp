@@ -54,7 +54,6 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
     if (byMessage && main_.hwnd && !OnWindowThread(main_.hwnd)) {
         std::atomic<int> done{0};
         main_.battleDoneFlag.store(&done);
-        EnableMenuItem(GetSystemMenu(main_.hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
         if (!PostMessageA(main_.hwnd, QMRCMainMsg::BattleByMessage, reinterpret_cast<WPARAM>(records.records),
                           sound ? 1 : 0)) {
             main_.battleDoneFlag.store(nullptr);
@@ -73,6 +72,8 @@ void QMRCMainWindowServices::ShowBattle(const BattleDisplaySide& attacker, const
 }
 
 void QMRCMainWindow::PlayBattleByMessage(const BattleAnimationSideRecord* records, bool sound) {
+    // Greyed here, by the window that plays: a request that never arrived leaves it enabled.
+    EnableMenuItem(GetSystemMenu(hwnd, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
     if (!BattleAnimationPlay(records, sound, BattleSoundVolume(state_.options))) {
         // Nothing will report an end: the waiting thread goes on at once.
         if (std::atomic<int>* flag = battleDoneFlag.exchange(nullptr)) *flag = 1;

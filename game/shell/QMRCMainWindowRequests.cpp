@@ -25,8 +25,12 @@
 
 int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     namespace M = QMRCMainMsg;
-    // A progress window opened now defers a click during an attack to the attack's end.
-    if (message.msg == MainThinkOpen) thinkProgress_.SetCommandState(&starter_->Host().Commands().State());
+    // A progress window opened now defers a click during an attack to the attack's end, and
+    // tells a delegated turn from the running game's turn state.
+    if (message.msg == MainThinkOpen) {
+        thinkProgress_.SetCommandState(&starter_->Host().Commands().State());
+        thinkProgress_.SetTurnState(&starter_->Host().Turn());
+    }
     if (thinkProgress_.Handle(this, message.msg, message.wParam)) {
         // The progress window is closed now: a thread waiting for that goes on.
         if (message.msg == MainThinkClose) windows_.thinkClose.Answer();
@@ -46,15 +50,21 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
         windows_.SetPendingUi();
         break;
     case M::ReopenWindows:
-        // The floating windows come with the information windows; the weapon list's data
-        // is made ready for them.
-        state_.BuildProducibleWeaponList(state_.producibleType);
-        state_.SortProducibleWeaponList(state_.producibleSortKey, false);
-        infoLists_.Reopen();  // the troop list and history windows
+        // In this order: each opens above the ones before it. The destroyed-troop list is
+        // opened only by the user: its setting is kept, not followed.
+        infoLists_.ReopenTroopList();
         detailWindows_.Reopen();  // country information
+        infoLists_.ReopenConditionInfo();
+        infoLists_.ReopenBattleResults();
         ReopenRuleInfo();
+        if (state_.options.showTool) OpenToolWindow(*this);
+        infoLists_.ReopenHistory();
         ReopenWinInfo();
-        if (state_.options.showTool) OpenToolWindow(*this);  // tool window
+        if (!infoLists_.RenewWeaponList()) {
+            // Made ready for the weapon list's next opening.
+            state_.BuildProducibleWeaponList(state_.producibleType);
+            state_.SortProducibleWeaponList(state_.producibleSortKey, false);
+        }
         break;
     case M::OpenTool:
         OpenToolWindow(*this);

@@ -173,9 +173,8 @@ void QMRCMainWindow::CloseWinInfo(bool keepSetting) {
 }
 
 void QMRCMainWindow::ReopenWinInfo() {
-    if (!state_.options.showWinInfo) return;
-    CloseWinInfo(true);  // the new game's conditions
-    OpenWinInfo();
+    // An open one stays: the display reset before every start of play has closed it.
+    if (state_.options.showWinInfo && !(winInfo_ && winInfo_->hwnd)) OpenWinInfo();
 }
 
 // The running game's rules edited on a copy; only OK puts the copy in force.

@@ -9,15 +9,6 @@
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 
-namespace {
-
-bool IsDelegatedTurn(QMRCGameState& state, QMRCTurnState& turn) {
-    const int side = state.currentSide;
-    return turn.delegated && side >= 0 && side < CountryCount && state.IsHumanSide(side);
-}
-
-}  // namespace
-
 bool QMRCMainWindow::AttackInProgress() {
     return state_.attackRunning || starter_->Host().Commands().State().attack.Running();
 }
@@ -42,7 +33,7 @@ void QMRCMainWindow::EndDelegation() {
 
 void QMRCMainWindow::TakeDeferredInterrupt() {
     QMRCTurnState& turn = starter_->Host().Turn();
-    if (IsDelegatedTurn(state_, turn)) {
+    if (IsDelegatedTurn(turn, state_)) {
         turn.delegated = false;
         if (hwnd) PostMessageA(hwnd, MainThinkClose, 0, 0);  // no one waits for this close
         return;

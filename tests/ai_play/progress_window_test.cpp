@@ -58,6 +58,7 @@ protected:
         SetUpCountry(1, PlayerComputer);
         state->gameRunning = true;  // the steps go to the window only while a game runs
         host.reset(new QMRCGameStateThreadHost(*state));
+        requests.SetTurnState(&host->Turn());  // as the main window hands its running game's
         main.reset(new StandInMainWindow(requests));
         ASSERT_TRUE(main->Create());
         windows.mainWindow = main->hwnd;
@@ -129,6 +130,36 @@ TEST_F(ProgressWindow, OpensShowsEachAcknowledgedStepAndClosesWhenAsked) {
     EXPECT_EQ(37, shown->Percent());
     ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
     EXPECT_EQ(nullptr, requests.Window());
+}
+
+// A turn shows as delegated (its own pictures, and its button hands the turn back) exactly
+// when the main window takes it for one: a user's country whose turn he delegated.
+TEST_F(ProgressWindow, ATurnShowsAsDelegatedExactlyWhenTheMainWindowTakesItForOne) {
+    const struct {
+        const char* what;
+        PlayerKind player;
+        bool delegated;
+        bool shown;
+    } cases[] = {
+        {"a user's turn the computer plays for him", PlayerUser, true, true},
+        {"a user's turn he has taken back", PlayerUser, false, false},
+        {"a computer's turn", PlayerComputer, false, false},
+        {"a computer's turn with the flag left over", PlayerComputer, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUpCountry(0, c.player);
+        state->currentSide = 0;
+        host->Turn().delegated = c.delegated;
+        ASSERT_TRUE(RunWhilePumping([&] { context->OpenProgressWindow(); }));
+        QMRCThinkProgressWindow* shown = requests.Window();
+        ASSERT_NE(nullptr, shown);
+        EXPECT_EQ(c.shown, shown->IsDelegatedTurn());
+        EXPECT_EQ(IsDelegatedTurn(host->Turn(), *state), shown->IsDelegatedTurn()) << "the main window's answer";
+        ASSERT_TRUE(RunWhilePumping([&] { context->CloseProgressWindow(true); }));
+        ASSERT_EQ(nullptr, requests.Window());
+    }
+    host->Turn().delegated = false;
 }
 
 // The window has no frame: it is dragged by any point but its button, and a drag never

@@ -2,12 +2,14 @@
 // and what its presses and right clicks hand on.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "framework/swSettings.h"
 #include "game/panels/QMRCTroopCommandWindow.h"
 #include "game_mapview/map_view_fixture.h"
 #include "support/prompt_answers.h"
+#include "support/real_mouse.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ protected:
         palette = QMRCTroopCommandWindow::Open(&owner.window, sink, at, offer, fixed, background);
         window = palette ? palette->hwnd : nullptr;
         return palette;
+    }
+    // The owner holds the activation, as the main window does while the user plays.
+    void ActivateOwner() {
+        SetForegroundWindow(owner.window.hwnd);
+        SetActiveWindow(owner.window.hwnd);
+        TakeMessages();
+    }
+    static void TakeMessages() {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 300;) {
+            MSG m;
+            while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+            Sleep(10);
+        }
+    }
+    POINT ScreenPoint(int x, int y) const {
+        POINT p = {x, y};
+        ClientToScreen(palette->hwnd, &p);
+        return p;
     }
     RECT ScreenRect() const {
         RECT r;
@@ -107,6 +127,60 @@ TEST_F(PaletteTest, RightClicksAndClosingCancelAndEndActionEndsTheAction) {
     EXPECT_TRUE(IsWindow(palette->hwnd)) << "closing is the map window's decision";
     EXPECT_EQ(HTCAPTION, SendMessageA(palette->hwnd, WM_NCHITTEST, 0, MAKELPARAM(ScreenRect().left + 3, ScreenRect().top + 3)))
         << "the whole face drags it";
+}
+
+// The palette floats beside the map without ever taking the activation from the main window:
+// a click on its face or on a greyed button (which hands the click to the face) leaves the
+// main window active, and the face still drags the palette.
+TEST_F(PaletteTest, ClicksOnItNeverTakeTheActivationAndItsFaceDragsIt) {
+    ASSERT_NE(nullptr, Open(POINT{40, 30}, false));
+    ActivateOwner();
+    ASSERT_EQ(owner.window.hwnd, GetActiveWindow());
+    ASSERT_FALSE(IsWindowEnabled(GetDlgItem(palette->hwnd, kButtonFire)));
+    const struct {
+        const char* what;
+        POINT at;
+    } clicks[] = {{"a greyed button", {60 + 12, 12 + 12}}, {"the face", {4, 4}}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.what);
+        ClickWithTheMouse(ScreenPoint(click.at.x, click.at.y));
+        TakeMessages();
+        EXPECT_EQ(owner.window.hwnd, GetActiveWindow());
+        EXPECT_EQ(owner.window.hwnd, GetForegroundWindow());
+        EXPECT_EQ(nullptr, GetCapture()) << "no move loop left running";
+    }
+    EXPECT_TRUE(sink.sent.empty()) << "a greyed button gives no command";
+
+    // A drag on the face moves the palette by as much as the pointer, still without activating it.
+    const RECT before = ScreenRect();
+    const POINT from = ScreenPoint(4, 120);  // away from the last click: no double click
+    const POINT to = {from.x + 50, from.y + 40};
+    // The pointer moves while the button is held, as a hand does: from another thread, once
+    // this one is in the move.
+    auto mouse = [](POINT at, DWORD action) {
+        const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = at.x * 65535 / w;
+        input.mi.dy = at.y * 65535 / h;
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | action;
+        SendInput(1, &input, sizeof(INPUT));
+    };
+    mouse(from, MOUSEEVENTF_MOVE);
+    mouse(from, MOUSEEVENTF_LEFTDOWN);
+    std::thread hand([&] {
+        Sleep(300);
+        mouse(POINT{from.x + 25, from.y + 20}, MOUSEEVENTF_MOVE);
+        Sleep(100);
+        mouse(to, MOUSEEVENTF_MOVE);
+        Sleep(100);
+        mouse(to, MOUSEEVENTF_LEFTUP);
+    });
+    TakeMessages();
+    hand.join();
+    EXPECT_EQ(before.left + 50, ScreenRect().left);
+    EXPECT_EQ(before.top + 40, ScreenRect().top);
+    EXPECT_EQ(owner.window.hwnd, GetActiveWindow());
 }
 
 }  // namespace

@@ -84,6 +84,27 @@ TEST_F(CampaignDeployTest, TheWindowIsAChildOfTheMainWindowAtTheClientCorner) {
     EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
 }
 
+// A short pool gets a list no taller than its rows, whatever height the window was left at.
+TEST_F(CampaignDeployTest, TheListIsNoTallerThanThePoolsRows) {
+    swCSettings("WindowInfo", "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAMEWindowPosLeft").WriteInt(0);
+    swCSettings("WindowInfo", "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAMEWindowPosTop").WriteInt(0);
+    swCSettings("WindowInfo", "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAMEWindowPosRight").WriteInt(760);
+    swCSettings("WindowInfo", "QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAMEWindowPosBottom").WriteInt(560);
+    OpenMainWindow();
+    LoadFollowUpMap();
+    state->campaignPoolCount = 2;
+    ASSERT_TRUE(main->StartLoadedGame(TurnState::kKindCampaign));
+    ASSERT_TRUE(PumpUntil([&] { return DeployHwnd() != nullptr; })) << "the game thread asks for the deployment";
+    RECT list;
+    GetWindowRect(GetDlgItem(DeployHwnd(), QMRCCampaignTroopDeployWindow::ListId), &list);
+    EXPECT_LE(list.bottom - list.top, 2 * GetSystemMetrics(SM_CYBORDER) + 18 * 2);
+    EXPECT_GT(list.bottom - list.top, 18 * 2 - 1) << "both rows show";
+    Click(QMRCCampaignTroopDeployWindow::StartGame);
+    EXPECT_TRUE(PumpUntil([&] { return DeployHwnd() == nullptr; }));
+    for (const char* key : {"WindowPosLeft", "WindowPosTop", "WindowPosRight", "WindowPosBottom"})
+        swCSettings("WindowInfo", (std::string("QMRC_CAMPAIGNTROOPDEPLOYWINDOW_CNAME") + key).c_str()).WriteString(nullptr);
+}
+
 // The deployment belongs to the game waiting for it: a game stopped meanwhile takes its window
 // along, and no button of it reaches the next game.
 TEST_F(CampaignDeployTest, AGameStoppedDuringTheDeploymentTakesTheWindowAlong) {

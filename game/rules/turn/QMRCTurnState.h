@@ -8,6 +8,7 @@
 #include "game/rules/turn/TurnStatsRecord.h"
 
 struct CountryRecord;
+class QMRCBoardQueries;
 
 enum QMRCPhase {
     PhaseStart = 0,
@@ -111,3 +112,8 @@ void PrepareNextOrder(QMRCTurnState& state, const bool active[8], const CountryO
         return;
     }
 }
+
+// The computer plays the current country's turn for the user who delegated it to it: his
+// own button then hands the turn back instead of pausing it. The one answer for the main
+// window and the progress window.
+bool IsDelegatedTurn(const QMRCTurnState& turn, const QMRCBoardQueries& sides);
