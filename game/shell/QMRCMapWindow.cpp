@@ -283,7 +283,8 @@ void QMRCMapWindow::ScrollTo(int column, int row) {
 }
 
 void QMRCMapWindow::ScrollByKey(int key) {
-    if (!viewReady_ || !state_.inputAllowed || state_.attackRunning) return;
+    // Not while a modal window is open, nor while an attack is carried out.
+    if (!viewReady_ || !state_.inputAllowed || Commands().State().attack.Running()) return;
     DropQuickInfo();
     QMRCMapDrawLock::Hold hold(view_.Lock());
     const QMRCMapViewGeometry& g = view_.Geometry();
