@@ -7,6 +7,7 @@
 
 #include "framework/swDialog.h"
 #include "game/battle/BattleAnimationSideRecord.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 class QMRCBattleAnimationHost : public swCDialog {
 public:
@@ -28,4 +29,5 @@ private:
     int volume_;
     std::atomic<HWND>* registration_;
     bool started_ = false;
+    QMRCModalInputGuard modal_;  // the map behind takes no input, not even the arrow keys
 };

@@ -112,12 +112,6 @@ void EnableItem(HWND dialog, int id, bool enabled) {
 
 void ShowCaution(HWND owner, const char* text) { swMessageBox(owner, text, "注意", MB_OK); }
 
-QMRCModalInputGuard::QMRCModalInputGuard(QMRCGameState& state) : state_(state), saved_(state.inputAllowed) {
-    state.inputAllowed = false;
-}
-
-QMRCModalInputGuard::~QMRCModalInputGuard() { state_.inputAllowed = saved_; }
-
 QMRCDrawRelay::QMRCDrawRelay(swCWindow* dialog, int id, std::function<void(const DRAWITEMSTRUCT&)> draw)
     : swCControl(nullptr, dialog, id, 0), draw_(std::move(draw)) {}
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "framework/swControl.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 class QMRCGameState;
 
@@ -38,20 +39,6 @@ void EnableItem(HWND dialog, int id, bool enabled);
 
 // A refused entry: the message with the caption "注意" and an OK button.
 void ShowCaution(HWND owner, const char* text);
-
-// While a modal dialog of the game is open the map takes no input: the game state's flag is
-// cleared for the dialog's life and put back as it was.
-class QMRCModalInputGuard {
-public:
-    explicit QMRCModalInputGuard(QMRCGameState& state);
-    ~QMRCModalInputGuard();
-    QMRCModalInputGuard(const QMRCModalInputGuard&) = delete;
-    QMRCModalInputGuard& operator=(const QMRCModalInputGuard&) = delete;
-
-private:
-    QMRCGameState& state_;
-    bool saved_;
-};
 
 // Hands the owner-drawn items of a panel that is not a framework control to a draw
 // function; made with `new`, it goes with the panel's window.

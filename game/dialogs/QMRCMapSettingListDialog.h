@@ -10,6 +10,7 @@
 #include "game/uikit/QMRCFacilityCountPanel.h"
 #include "game/uikit/QMRCMapPreviewPanel.h"
 #include "gamedata/ScenarioFileFormat.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "resources/resource.h"
 
 class QMRCGameState;
@@ -45,6 +46,7 @@ private:
     void Close(int result);
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};  // the map behind takes no input, not even the arrow keys
     bool withCancel_;
     bool withChange_;
     bool changeRequested_ = false;

@@ -13,6 +13,7 @@
 #include "framework/swDialog.h"
 #include "game/dialogs/QMRCProductTypeSummary.h"
 #include "gamedata/ProductionTypeRecord.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "resources/resource.h"
 
 class QMRCGameState;
@@ -80,6 +81,7 @@ private:
     void WriteRows(HWND list, const std::vector<int>& ids);
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};  // the map behind takes no input, not even the arrow keys
     int slot_;
     ProductionTypeRecord working_;
     ProductTypeFilter filter_;

@@ -10,6 +10,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
 #include "game/dialogs/QMRCProductTypeSummary.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "resources/resource.h"
 
 class QMRCGameState;
@@ -70,6 +71,7 @@ private:
     void RememberFolder(const std::string& path);  // the chosen file's folder, as "UserProductPath"
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};  // the map behind takes no input, not even the arrow keys
     ProductTypeListMode mode_;
     std::unique_ptr<swCBitmap> background_, strip_;
     ProductTypeSummaryRecord summaries_[kSlots] = {};
@@ -94,5 +96,6 @@ public:
 private:
     void Close(int result);
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};  // the map behind takes no input, not even the arrow keys
     int chosen_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swControl.h"
 #include "framework/swDialog.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "resources/resource.h"
 
 class QMRCGameState;
@@ -62,6 +63,7 @@ private:
     void EditSelectedSet();
 
     QMRCGameState& state_;
+    QMRCModalInputGuard modal_{state_};  // the map behind takes no input, not even the arrow keys
     std::unique_ptr<swCBitmap> background_, strip_;
     int selected_ = 0;
 };

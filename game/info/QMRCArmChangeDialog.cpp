@@ -103,15 +103,13 @@ void DrawArmChangePlateTexts(QMRCPanelCanvas& canvas, QMRCGameState& state, cons
 QMRCArmChangeDialog::QMRCArmChangeDialog(swCWindow* parent, QMRCGameState& state, int side, int subject,
                                          int initialMode, QMRCDialogBuild build)
     : swCDialog(build == QMRCDialogBuild::Editor ? kEditorTemplate : kTemplate, parent, nullptr), state_(state),
-      build_(build), side_(side), subject_(subject), initial_(initialMode), savedInput_(state.inputAllowed) {
+      build_(build), side_(side), subject_(subject), initial_(initialMode) {
     // The game's map takes no clicks while the dialog is up; the editor keeps no such flag.
-    if (build_ == QMRCDialogBuild::Game) state_.inputAllowed = false;
+    if (build_ == QMRCDialogBuild::Game) modal_.emplace(state_);
     plates_ = LoadBitmapFolderPicture("change_btn.bmp");
 }
 
-QMRCArmChangeDialog::~QMRCArmChangeDialog() {
-    if (build_ == QMRCDialogBuild::Game) state_.inputAllowed = savedInput_;
-}
+QMRCArmChangeDialog::~QMRCArmChangeDialog() = default;
 
 bool QMRCArmChangeDialog::Production() const {
     return build_ == QMRCDialogBuild::Game && state_.phase == kPhaseProduction;

@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
 #include "game/info/QMRCDialogBuild.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 class QMRCGameState;
 class QMRCPanelCanvas;
@@ -63,6 +65,6 @@ private:
     std::unique_ptr<swCBitmap> plates_;
     int side_, subject_;
     int mode_ = 0, initial_;
-    bool savedInput_;
+    std::optional<QMRCModalInputGuard> modal_;  // the game's only: the editor keeps no such flag
     swCStripButton* modeButtons_[4] = {};
 };

@@ -6,7 +6,7 @@
 #include "framework/swControlTypes.h"
 #include "game/info/QMRCDetailPicture.h"
 #include "game/pictures/QMRCGamePictures.h"
-#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -136,7 +136,7 @@ int QMRCChangePlayerDialog::OnMessage(swCMessage& m) {
 }
 
 bool RunChangePlayerDialog(swCWindow* parent, QMRCGameState& state) {
-    QMRCInputPause pause;
+    QMRCModalInputGuard modal;
     QMRCChangePlayerDialog dialog(parent, state);
     return dialog.ShowModal() && dialog.result == 1;
 }

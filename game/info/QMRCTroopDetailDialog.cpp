@@ -8,7 +8,7 @@
 #include "game/panels/QMRCDetailPainters.h"
 #include "game/panels/QMRCPanelCanvas.h"
 #include "game/pictures/QMRCGamePictures.h"
-#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "game/uikit/QMRCWorkArea.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -221,7 +221,7 @@ int QMRCTroopDetailDialog::OnMessage(swCMessage& m) {
 void RunTroopDetailDialog(QMRCInfoWindowHost& host, swCWindow* opener, int side, int index) {
     const TroopRecord* troop = host.State().mapContents.troops.GetTroop(side, index);
     if (!troop || !troop->IsOnMap()) return;
-    QMRCInputPause pause;
+    QMRCModalInputGuard modal;
     QMRCTroopDetailDialog dialog(host, opener, side, index);
     dialog.ShowModal();
 }

@@ -15,6 +15,7 @@
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
 #include "game/presentation/QMRCEventNoticeLook.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 class QMRCGameState;
 
@@ -57,6 +58,7 @@ protected:
     virtual void OnClick() { CloseWith(1); }
 
     QMRCGameState* state_;
+    QMRCModalInputGuard modal_;  // the map behind takes no input, not even the arrow keys
     std::unique_ptr<swCBitmap> picture_;
     int width_, height_;
 

@@ -35,15 +35,9 @@ QMRCPictureDialog::QMRCPictureDialog(int templateId, swCWindow* parent, const ch
         canvas_.reset();
         clean_.reset();
     }
-    if (state_) {
-        savedInput_ = state_->inputAllowed;
-        state_->inputAllowed = false;
-    }
 }
 
-QMRCPictureDialog::~QMRCPictureDialog() {
-    if (state_) state_->inputAllowed = savedInput_;
-}
+QMRCPictureDialog::~QMRCPictureDialog() = default;
 
 void QMRCPictureDialog::PlaceWindow(bool overWorkArea) {
     RECT frame = {0, 0, width_, height_};

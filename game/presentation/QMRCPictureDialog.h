@@ -8,6 +8,7 @@
 
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 class QMRCGameState;
 
@@ -67,7 +68,7 @@ private:
     int width_, height_;
     std::unique_ptr<swCBitmap> canvas_, clean_;
     std::map<std::string, std::unique_ptr<swCBitmap>> parts_;  // null for a file that failed
-    bool savedInput_ = true;
+    QMRCModalInputGuard modal_;  // the map takes no input under the window
 };
 
 // The 16 x 16 cell of category.bmp for a class icon index and a side: row 0 holds the

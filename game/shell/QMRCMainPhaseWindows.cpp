@@ -10,7 +10,7 @@
 #include "game/rules/turn/QMRCGameStarter.h"
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCMapWindow.h"
-#include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -127,7 +127,7 @@ bool RunBriefing(QMRCMainWindow& main, bool review) {
 void AnswerNextMapBriefing(QMRCMainWindow& main, QMRCEventSlot* slot) {
     main.UpdateCaption();  // the title names the map being briefed, not the one just ended
     {
-        QMRCInputPause pause;
+        QMRCModalInputGuard modal;
         RunBriefing(main, false);  // its answer changes nothing: the map starts either way
     }
     if (slot) SetPublished(*slot);

@@ -198,9 +198,9 @@ void QMRCMainSound::RestartBgm() {
 
 void QMRCMainSound::PreviewMusic(const std::string& path) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!music_ && !list_) return;
     StopMidi();
     if (path.empty() || !FileExists(path)) return;
+    // Without a music player a MIDI tune is still heard, on the sequencer.
     PlayPath(path, true);  // the game's own track stays noted for RestartBgm
 }
 
@@ -214,9 +214,8 @@ void QMRCMainSound::StopBgm() {
 bool QMRCMainSound::IsBgmPlaying() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (music_) return music_->IsSegmentPlaying(SlotBgm);
-    if (!list_) return false;
-    if (!midi_) return list_->IsPlaying(SlotBgm);
-    return midi_->GetStatus(MCI_STATUS_MODE) == MCI_MODE_PLAY;
+    if (midi_) return midi_->GetStatus(MCI_STATUS_MODE) == MCI_MODE_PLAY;
+    return list_ && list_->IsPlaying(SlotBgm);
 }
 
 void QMRCMainSound::FadeOutBgm() {

@@ -1,8 +1,9 @@
 // The main window's sound output: one background-music track at a time (slot 0), the
 // jingle (slot 1) and the numbered effects (slots 2 to 20). Through DirectMusic when it
 // works, else through the framework's sound list, with MIDI music on the MCI sequencer.
-// Without either player every operation does nothing. The game thread plays effects and
-// the chime and stops the music while the window thread plays music: one lock orders them.
+// Without either player only a previewed MIDI tune is heard (on the sequencer). The game
+// thread plays effects and the chime and stops the music while the window thread plays
+// music: one lock orders them.
 #pragma once
 #include <windows.h>
 

@@ -24,6 +24,7 @@
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/shell/QMRCWebPages.h"
 #include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -249,7 +250,7 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         break;
     case IDM_ABOUT: {
         QMRCAboutDialog dialog(this, IDD_ABOUT, IDI_GAME);
-        QMRCInputPause pause;
+        QMRCModalInputGuard modal;
         dialog.ShowModal();
         break;
     }

@@ -17,6 +17,7 @@
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCCheckedSaveGame.h"
 #include "gamedata/QMRCDataFiles.h"
@@ -33,7 +34,7 @@ void ReportSaveFailure(HWND owner, const std::string& path) {
 }  // namespace
 
 bool QMRCMainWindow::AskSaveBeforeLeaving() {
-    QMRCInputPause pause;
+    QMRCModalInputGuard modal;
     QMRCThinkProgressInactive progressInactive(thinkProgress_);  // no clicks on it meanwhile
     if (state_.loadedGame.deployWindowOpen)
         return ShowMessageBox(hwnd, "キャンペーンを終了します。\nよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) ==
@@ -167,7 +168,7 @@ bool QMRCMainWindow::SaveGameAs() {
     QMRCSaveImage image;
     bool chosen;
     {
-        QMRCInputPause pause;
+        QMRCModalInputGuard modal;
         QMRCThinkProgressInactive progressInactive(thinkProgress_);  // no clicks on it meanwhile
         chosen = AskSaveGameFileName(image, folder.c_str(), name.c_str());
     }

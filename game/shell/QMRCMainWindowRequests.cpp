@@ -19,6 +19,7 @@
 #include "game/shell/QMRCMainWindow.h"
 #include "game/shell/QMRCShellDialogs.h"
 #include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
@@ -231,7 +232,7 @@ int QMRCMainWindow::OnPrivateMessage(swCMessage& message) {
     case M::PhaseAnnouncement:
         if (auto request = windows_.phaseAnnouncement.Take()) {
             QMRCPhaseAnnounceDialog dialog(this, starter_->Host().Turn().phase);
-            QMRCInputPause pause;
+            QMRCModalInputGuard modal;
             dialog.ShowModal();
         }
         break;

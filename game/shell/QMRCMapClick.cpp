@@ -19,6 +19,7 @@
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/uikit/QMRCMessageIds.h"
 #include "game/shell/QMRCMapWindowPeers.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -178,10 +179,8 @@ bool QMRCMapWindow::PickOwnTroop(int column, int row, int& code, int& index, boo
     if (candidates.empty()) return false;
     uint32_t picked = candidates.front();
     if (candidates.size() > 1) {
-        const bool before = state_.inputAllowed;
-        state_.inputAllowed = false;
-        const int64_t choice = peers_.ChooseTarget(candidates, forAutoMove ? 1 : 0);
-        state_.inputAllowed = before;
+        const int64_t choice =
+            AskHoldingMapInput(state_, [&] { return peers_.ChooseTarget(candidates, forAutoMove ? 1 : 0); });
         if (choice < 0) return false;
         picked = static_cast<uint32_t>(choice);
     }
@@ -325,21 +324,19 @@ void QMRCMapWindow::MergeWithPartner(int column, int row) {
         !commands.Values().Occupancy().GetHexTroop(column, row, weapon.altitude, partner) ||
         partner.code != command.actingCountry)
         return;
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int members =
-        peers_.AskMergeMembers(command.actingCountry, command.actingIndex, partner.index, commandColumn_, commandRow_);
-    state_.inputAllowed = before;
+    const int members = AskHoldingMapInput(state_, [&] {
+        return peers_.AskMergeMembers(command.actingCountry, command.actingIndex, partner.index, commandColumn_,
+                                      commandRow_);
+    });
     if (members > 0) ExecuteCommand(kCommandMerge, CommandTarget::Merge(TroopRef{partner.code, partner.index}, members));
 }
 
 void QMRCMapWindow::SplitOnto(int column, int row) {
     const QMRCCommandState& command = Commands().State();
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int members = peers_.AskSplitMembers(command.actingCountry, command.actingIndex, commandColumn_, commandRow_,
-                                               column, row);
-    state_.inputAllowed = before;
+    const int members = AskHoldingMapInput(state_, [&] {
+        return peers_.AskSplitMembers(command.actingCountry, command.actingIndex, commandColumn_, commandRow_, column,
+                                      row);
+    });
     if (members > 0) ExecuteCommand(kCommandSplit, CommandTarget::Split(HexPos{column, row}, members));
 }
 
@@ -413,10 +410,7 @@ bool QMRCMapWindow::ChooseAmongTargets(std::vector<uint32_t> candidates, uint32_
     const int first = static_cast<int16_t>(candidates.front() & 0xFFFF);
     const int prompt = first == kChooserMissileBuilding || first == kChooserPillbox ? 1 : 2;
     candidates.insert(candidates.begin(), ChooserEntry(kChooserPrompt, prompt));
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int64_t choice = peers_.ChooseTarget(candidates, 3);
-    state_.inputAllowed = before;
+    const int64_t choice = AskHoldingMapInput(state_, [&] { return peers_.ChooseTarget(candidates, 3); });
     if (choice < 0 || (choice & 0xFFFF) == kChooserPrompt) return false;
     picked = static_cast<uint32_t>(choice);
     return true;
@@ -594,10 +588,8 @@ void QMRCMapWindow::OnTroopCommand(CommandKind kind) {
             }
             std::vector<uint32_t> candidates{ChooserEntry(0x8000, 0)};
             for (const HexStackEntry& e : carriers) candidates.push_back(ChooserEntry(e.code, e.index));
-            const bool before = state_.inputAllowed;
-            state_.inputAllowed = false;
-            const int64_t choice = carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2);
-            state_.inputAllowed = before;
+            const int64_t choice = AskHoldingMapInput(
+                state_, [&] { return carriers.empty() ? -1 : peers_.ChooseTarget(candidates, 2); });
             if (choice >= 0 && (choice & 0xFFFF) != 0x8000)
                 ExecuteCommand(kCommandLoad, CommandTarget::Carrier(ChosenTroop(static_cast<uint32_t>(choice))));
             else

@@ -8,6 +8,7 @@
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "game/uikit/QMRCMessageIds.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -64,10 +65,8 @@ void QMRCMapWindow::PickWaypointTroop(int column, int row) {
     }
     candidates.insert(candidates.begin(), ChooserEntry(kSideHex, (column & 0xFF) | (row & 0xFF) << 8));
     candidates.insert(candidates.begin(), ChooserEntry(kPromptRow, kPromptDestination));
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int64_t choice = peers_.ChooseTarget(candidates, kChooserReceiver);
-    state_.inputAllowed = before;
+    const int64_t choice =
+        AskHoldingMapInput(state_, [&] { return peers_.ChooseTarget(candidates, kChooserReceiver); });
     if (choice < 0 || (choice & 0xFFFF) == kPromptRow) return;  // still choosing the route
     const bool receiverIsTroop = (choice & 0xFFFF) != kSideHex;
     PostMessageA(main, QMRCMainMsg::AutoMoveChosen, receiverIsTroop ? 1 : 0, static_cast<LPARAM>(choice));

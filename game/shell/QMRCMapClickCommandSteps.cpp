@@ -11,6 +11,7 @@
 #include "game/rules/search/QMRCMissileSearches.h"
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCGameState.h"
 
 namespace {
@@ -42,10 +43,7 @@ void QMRCMapWindow::PickArmSource(int column, int row) {
     }
     std::vector<uint32_t> candidates;
     for (const HexStackEntry& e : suppliers) candidates.push_back(ChooserEntry(e.code, e.index));
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int64_t choice = peers_.ChooseTarget(candidates, 5);
-    state_.inputAllowed = before;
+    const int64_t choice = AskHoldingMapInput(state_, [&] { return peers_.ChooseTarget(candidates, 5); });
     if (choice < 0 || (choice & 0xFFFF) == 0x8000) return;
     const TroopRef source = ChosenTroop(static_cast<uint32_t>(choice));
     ConfirmArmExchange(source.code, source.index);
@@ -55,10 +53,7 @@ void QMRCMapWindow::ConfirmArmExchange(int sourceSide, int sourceIndex) {
     QMRCGameCommands& commands = Commands();
     const QMRCCommandState& command = commands.State();
     const int country = command.actingCountry, index = command.actingIndex;
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int mode = peers_.ChooseArmament(country, index);
-    state_.inputAllowed = before;
+    const int mode = AskHoldingMapInput(state_, [&] { return peers_.ChooseArmament(country, index); });
     if (state_.gameRunning && mode >= 0) {
         // A troop of a country supplies for nothing; a building or anything else is paid for.
         const int cost = commands.Values().Host().GetModeSupplyCost(country, index, mode);

@@ -8,6 +8,7 @@
 #include "game/shell/QMRCMapWindow.h"
 #include "game/shell/QMRCMapWindowPeers.h"
 #include "game/shell/QMRCPlaceOrStoreDialog.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCCampaignDeployment.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -41,10 +42,7 @@ void QMRCMapWindow::OnPlacementClick(int column, int row) {
     bool store = deployment.CanDeployIntoBuilding(placementIndex_, column, row);
     if (stand && store) {
         QMRCPlaceOrStoreDialog question(this);
-        const bool before = state_.inputAllowed;
-        state_.inputAllowed = false;
-        const int choice = question.Ask();
-        state_.inputAllowed = before;
+        const int choice = AskHoldingMapInput(state_, [&] { return question.Ask(); });
         if (choice < 0) {
             EndPlacement(false);
             return;

@@ -13,6 +13,7 @@
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/shell/QMRCMapWindowMessages.h"
 #include "game/shell/QMRCMapWindowPeers.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCGameState.h"
 #include "resource.h"
 
@@ -161,10 +162,7 @@ bool QMRCMapWindow::IsWaitingForUser() const { return state_.waitingForUser; }
 int QMRCMapWindow::Ask(const char* text, const char* caption, UINT style) {
     // Quick information and arrow keys stay quiet while the box is open.
     HideQuickInfo(false);
-    const bool before = state_.inputAllowed;
-    state_.inputAllowed = false;
-    const int answer = swMessageBox(hwnd, text, caption, style);
-    state_.inputAllowed = before;
+    const int answer = AskHoldingMapInput(state_, [&] { return swMessageBox(hwnd, text, caption, style); });
     return answer;
 }
 
@@ -285,7 +283,8 @@ void QMRCMapWindow::ScrollTo(int column, int row) {
 }
 
 void QMRCMapWindow::ScrollByKey(int key) {
-    if (!viewReady_ || !state_.inputAllowed || state_.attackRunning) return;
+    // Not while a modal window is open, nor while an attack is carried out.
+    if (!viewReady_ || !state_.inputAllowed || Commands().State().attack.Running()) return;
     DropQuickInfo();
     QMRCMapDrawLock::Hold hold(view_.Lock());
     const QMRCMapViewGeometry& g = view_.Geometry();

@@ -6,6 +6,7 @@
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
 #include "game/uikit/QMRCMessageBox.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 
 std::string MakeFileFilter(const char* label, const char* patterns) {
     std::string filter = label;
@@ -85,7 +86,7 @@ bool RunFileDialog(const QMRCFileDialogRequest& request, std::string& path, std:
     } else {
         OPENFILENAMEA ofn;
         FillOpenFileName(ofn, request, file);
-        QMRCInputPause pause;
+        QMRCModalInputGuard modal;
         chosen = (request.save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn)) != 0;
         if (chosen) nameOffset = ofn.nFileOffset, filter = static_cast<int>(ofn.nFilterIndex);
     }

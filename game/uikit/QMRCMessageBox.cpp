@@ -1,20 +1,9 @@
 #include "game/uikit/QMRCMessageBox.h"
 
 #include "framework/swPrompt.h"
-#include "gamedata/QMRCGameState.h"
-
-QMRCInputPause::QMRCInputPause() {
-    if (QMRCGameState* state = QMRCGameState::Current()) {
-        saved_ = state->inputAllowed;
-        state->inputAllowed = false;
-    }
-}
-
-QMRCInputPause::~QMRCInputPause() {
-    if (QMRCGameState* state = QMRCGameState::Current()) state->inputAllowed = saved_;
-}
+#include "game/uikit/QMRCModalInputGuard.h"
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-    QMRCInputPause pause;
+    QMRCModalInputGuard modal;
     return swMessageBox(owner, text, caption, style);
 }

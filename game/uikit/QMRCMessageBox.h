@@ -6,15 +6,3 @@
 // The id of the button pressed. The game state's input-ready switch is off while the box
 // is up and gets back its earlier value afterwards (nested boxes restore in order).
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style);
-
-// Clears the input-ready switch for its lifetime (modal dialogs opened during play).
-class QMRCInputPause {
-public:
-    QMRCInputPause();
-    ~QMRCInputPause();
-    QMRCInputPause(const QMRCInputPause&) = delete;
-    QMRCInputPause& operator=(const QMRCInputPause&) = delete;
-
-private:
-    bool saved_ = true;
-};

@@ -126,12 +126,10 @@ QMRCSaveImage::QMRCSaveImage(int a, int b)
     slots_[SlotCells] = cells.data();
     slots_[SlotLabels] = labels.data();
     g_currentImage = this;
-    if (QMRCGameState* state = QMRCGameState::Current()) state->inputAllowed = false;
 }
 
 QMRCSaveImage::~QMRCSaveImage() {
     g_currentImage = previous_;
-    if (QMRCGameState* state = QMRCGameState::Current()) state->inputAllowed = true;
 }
 
 QMRCSaveImage* QMRCSaveImage::Current() { return g_currentImage; }

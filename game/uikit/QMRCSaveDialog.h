@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "gamedata/QMRCLoadedGame.h"
 #include "gamedata/RuleRecord.h"
 #include "gamedata/ScenarioFileFormat.h"
@@ -62,6 +63,7 @@ public:
 private:
     void* slots_[kSlots] = {};
     QMRCSaveImage* previous_;
+    QMRCModalInputGuard modal_;
 };
 
 // The file dialogs' preview kind: 1 while a saved game is being named.

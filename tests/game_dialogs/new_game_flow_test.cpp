@@ -50,6 +50,7 @@ TEST_F(NewGameFlowTest, AMapGameIsSetUpThroughTheDialogsAndStarts) {
         EXPECT_EQ(L::kTemplate, request.templateId);
         EXPECT_EQ("マップ設定一覧", Caption(d));
         EXPECT_EQ("マップ名：" + MapNameOf(*state), driver::Text(d, L::MapName));
+        EXPECT_FALSE(state->inputAllowed);  // nor while the list is shown
         driver::Click(d, L::ChangeButton);
         return 1;
     });

@@ -621,3 +621,32 @@ TEST_F(ProductTypesTest, HeadersSortAndReverseAndLayerButtonsFilterBothLists) {
 }
 
 }  // namespace
+
+// The map behind takes no input while any of the production-type windows is open (the arrow
+// keys would scroll it), and gets back what it had.
+TEST_F(ProductTypesTest, TheMapTakesNoInputWhileAWindowIsOpen) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } windows[] = {
+        {"list", [this] { L(nullptr, *state, ProductTypeListMode::Edit).ShowModal(); }},
+        {"edit", [this] { E(nullptr, *state, 0).ShowModal(); }},
+        {"copy", [this] { C(nullptr, *state).ShowModal(); }},
+    };
+    for (const auto& w : windows) {
+        for (const bool before : {true, false}) {
+            SCOPED_TRACE(testing::Message() << w.name << (before ? ", input on before" : ", input off before"));
+            state->inputAllowed = before;
+            bool seen = false;
+            prompts.Push([&](const swCPromptRequest&) {
+                seen = true;
+                EXPECT_FALSE(state->inputAllowed);
+                return 0;
+            });
+            w.run();
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(before, state->inputAllowed.load());
+            state->inputAllowed = true;
+        }
+    }
+}

@@ -139,3 +139,25 @@ TEST_F(RuleListTest, AFailedWriteIsReportedWithTheFileName) {
 }
 
 }  // namespace
+
+// The map behind takes no input while the list is open (the arrow keys would scroll it),
+// and gets back what it had.
+TEST_F(RuleListTest, TheMapTakesNoInputWhileTheListIsOpen) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "input on before" : "input off before");
+        state->inputAllowed = before;
+        bool seen = false;
+        prompts.Push([&](const swCPromptRequest&) {
+            seen = true;
+            EXPECT_FALSE(state->inputAllowed);
+            return 0;
+        });
+        {
+            L window(nullptr, *state);
+            window.ShowModal();
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(before, state->inputAllowed.load());
+        state->inputAllowed = true;
+    }
+}

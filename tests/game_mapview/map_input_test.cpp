@@ -1,6 +1,8 @@
 // The map window takes every click the user makes, the second of two quick ones too; it lies
 // under the other windows of its parent; a new size drops the quick information.
 #include "framework/swApplication.h"
+#include "game/rules/commands/QMRCGameCommands.h"
+#include "game/uikit/QMRCModalInputGuard.h"
 #include "map_window_fixture.h"
 #include "resource.h"
 #include "support/real_mouse.h"
@@ -102,3 +104,27 @@ TEST_F(MapInputTest, ANewSizeDropsTheQuickInformation) {
 }
 
 }  // namespace
+
+// The arrow keys leave the map where it is while an attack is carried out, and while a modal
+// window is open; afterwards they move it again.
+TEST_F(MapInputTest, ArrowKeysWaitWhileAnAttackRunsOrAModalWindowIsOpen) {
+    ActionPhase();
+    SendMessageA(map->hwnd, MapMsgZoom, 2, 0);  // zoomed in the map can scroll
+    const QMRCMapViewGeometry& g = map->View().Geometry();
+    auto press = [&](WPARAM key) {
+        const int column = g.originColumn, row = g.originRow;
+        SendMessageA(map->hwnd, MapMsgArrowKey, key, 0);
+        const bool moved = g.originColumn != column || g.originRow != row;
+        SendMessageA(map->hwnd, MapMsgArrowKey, VK_LEFT, 0);  // back again
+        return moved;
+    };
+    QMRCAttackRequests& attack = starter->Host().Commands().State().attack;
+    attack.Begin();
+    EXPECT_FALSE(press(VK_RIGHT)) << "the map scrolled under a running attack";
+    attack.End();
+    {
+        QMRCModalInputGuard modal(*state);
+        EXPECT_FALSE(press(VK_RIGHT)) << "the map scrolled under a modal window";
+    }
+    EXPECT_TRUE(press(VK_RIGHT)) << "the keys move the map again";
+}

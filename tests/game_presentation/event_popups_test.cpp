@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "game/presentation/QMRCEventPopups.h"
@@ -297,3 +298,35 @@ TEST_F(OpeningMovieTest, NoNameOrNoFileIsSkippedWithoutAWord) {
 }
 
 }  // namespace
+
+// The map behind a popup takes no input (no hover information, no scrolling by the arrow
+// keys) while the popup is up; afterwards it is as it was.
+TEST_F(EventPopupTest, TheMapTakesNoInputWhileAPopupIsUp) {
+    QMRCNoticeLook look;
+    ASSERT_TRUE(DescribeBuildingNotice(*state, kDestruction, capital, 60, 120, 0, 0, look));
+    // Each popup is run on the stack, as the rules run them.
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } popups[] = {
+        {"message", [] { QMRCEventMessageDialog(nullptr, 1, 0, 0).ShowModal(); }},
+        {"building notice", [&look] { QMRCEventNoticePopup(nullptr, look).ShowModal(); }},
+        {"game end", [] { QMRCGameEndNotice(nullptr, 0, 1, nullptr).ShowModal(); }},
+    };
+    for (const auto& popup : popups) {
+        for (const bool before : {true, false}) {
+            SCOPED_TRACE(testing::Message() << popup.name << (before ? ", input on before" : ", input off before"));
+            state->inputAllowed = before;
+            bool seen = false;
+            prompts.Push([&](const swCPromptRequest&) {
+                seen = true;
+                EXPECT_FALSE(state->inputAllowed) << "the arrow keys would scroll the map behind";
+                return 0;
+            });
+            popup.run();
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(before, state->inputAllowed.load()) << "the map's input is not put back";
+            state->inputAllowed = true;
+        }
+    }
+}

@@ -213,3 +213,23 @@ TEST_F(SaveNameQuestion, AnExistingNameIsTakenOnlyWhenOverwritingIsConfirmed) {
     EXPECT_EQ(existing, image.path);
     EXPECT_EQ("old", Read(existing));  // asking writes nothing
 }
+
+TEST_F(SaveNameQuestion, TheMapTakesNoInputWhileTheImageStandsAndGetsBackWhatItHad) {
+    LoadMap("map\\bay32.v2m");
+    // Named from under another modal window the map must stay held after the question.
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before ? "map free before" : "map held before");
+        state->inputAllowed = before;
+        {
+            QMRCSaveImage image;
+            EXPECT_FALSE(state->inputAllowed);
+            {
+                QMRCSaveImage nested;  // the preview's own image inside the question
+                EXPECT_FALSE(state->inputAllowed);
+            }
+            EXPECT_FALSE(state->inputAllowed) << "the outer image still stands";
+        }
+        EXPECT_EQ(before, state->inputAllowed.load());
+    }
+    state->inputAllowed = true;
+}

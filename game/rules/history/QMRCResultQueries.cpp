@@ -23,19 +23,23 @@ int QMRCResultQueries::GetResultCountry() const {
     if (turn_.campaign) return turn_.campaignCountry & 7;
     const int current = turn_.currentCountry;
     if (current >= 0 && current < CountryCount && countries_[current].player == PlayerUser) return current;
-    // The user country that fared best, in country order.
+    // The user country still in the game that fared best, in country order.
     static const int kWin = 0, kOpen = 1, kLoss = 2;
     for (int wanted : {kWin, kOpen, kLoss}) {
         for (int c = 0; c < CountryCount; ++c) {
-            if (countries_[c].player != PlayerUser || countries_[c].inGame == 0) continue;
+            if (countries_[c].player != PlayerUser || !TakesPart(c)) continue;
             const int result = countries_[c].result;
             const int kind = IsWinResult(result) ? kWin : IsLossResult(result) ? kLoss : kOpen;
             if (kind == wanted) return c;
         }
     }
-    // No user country: the first country that took part, also when it is out of the game now.
+    // Every user country beaten (the game ends for that): the players' own defeat is shown,
+    // not the outcome of a computer country still standing.
     for (int c = 0; c < CountryCount; ++c)
-        if (countries_[c].player != PlayerNone) return c;
+        if (countries_[c].player == PlayerUser && countries_[c].inGame != 0) return c;
+    // No user country: the first country still in the game.
+    for (int c = 0; c < CountryCount; ++c)
+        if (TakesPart(c)) return c;
     return -1;
 }
 

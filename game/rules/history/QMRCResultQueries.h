@@ -17,9 +17,10 @@ public:
     bool HasPlayerCountryLost() const;
 
     // In a campaign the player's country; else the current country when a user plays it;
-    // else among the countries taking part the first user country with a win, then the
-    // first with no decision (result 0 or 100), then the first with a loss, else the first
-    // country taking part; -1 when no country takes part.
+    // else among the countries still in the game the first user country with a win, then
+    // the first with no decision (result 0 or 100), then the first with a loss; when every
+    // user country has been beaten the first of them; else the first country still in the
+    // game; -1 when none is.
     int GetResultCountry() const;
     bool HasResultCountryWon() const;
     bool HasResultCountryLost() const;  // never when it won
