@@ -9,12 +9,13 @@ void QMRCGameState::RebuildTroopLists() {
     }
 }
 
+// A troop counts as soon as it exists: a reinforcement still to arrive will stand on the map.
 bool QMRCGameState::AllTroopsHeld() const {
     const QMRCTroopTables& troops = mapContents.troops;
     for (int side = 0; side < QMRCTroopTables::kSides; ++side)
         for (int i = 0; i < troops.GetUsedCount(side); ++i) {
             const TroopRecord* t = troops.GetTroop(side, i);
-            if (t && t->IsOnMap() && !t->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
+            if (t && !t->IsEmpty() && !t->HasFlag(TroopRecord::kNotOnOwnHex)) return false;
         }
     return true;
 }

@@ -44,11 +44,12 @@ void ParseRuleText(const char* data, int size, RuleSetRecord& set) {
             for (int i = 0; i < RuleSwitchCount; ++i) {
                 if (const char* v = ValueAfterKey(line, RuleSwitchKeys[i])) {
                     // The decimal number the value starts with (text after it is not
-                    // read). No number, or one that is no byte and would wrap into some
-                    // other setting, leaves the switch as it was.
+                    // read); a value without one reads as 0. A number that is no byte
+                    // would wrap into some other setting: it leaves the switch as it was.
                     char* end = nullptr;
-                    const long value = std::strtol(v, &end, 10);
-                    if (end != v && value >= 0 && value <= 255) set.rules.switches[i] = static_cast<uint8_t>(value);
+                    long value = std::strtol(v, &end, 10);
+                    if (end == v) value = 0;
+                    if (value >= 0 && value <= 255) set.rules.switches[i] = static_cast<uint8_t>(value);
                     break;
                 }
             }

@@ -87,7 +87,10 @@ void QMRCGamePictures::Load() {
 
 swCBitmap* QMRCGamePictures::CreateBriefingBitmap(int picture) const {
     if (picture < 0 || picture > 1) return nullptr;
-    const std::vector<uint8_t>& image = game_.loadedGame.pictures[picture];
+    return MakeBriefingBitmap(game_.loadedGame.pictures[picture]);
+}
+
+swCBitmap* QMRCGamePictures::MakeBriefingBitmap(const std::vector<uint8_t>& image) {
     if (image.empty() || image.size() > kMaxBriefingPicture) return nullptr;
     std::unique_ptr<swCBitmap> bitmap(new swCBitmap());
     try {

@@ -64,6 +64,9 @@ public:
     swCBitmap* CreateBriefingBitmap1() const { return CreateBriefingBitmap(0); }
     swCBitmap* CreateBriefingBitmap2() const { return CreateBriefingBitmap(1); }
     swCBitmap* CreateBriefingBitmap(int picture) const;
+    // A new bitmap of a scenario picture held as a BMP file's bytes (every kind of bitmap the
+    // editor lets an author choose), or null when there is none or it cannot be read.
+    static swCBitmap* MakeBriefingBitmap(const std::vector<uint8_t>& image);
 
 private:
     void CreateFonts();

@@ -60,35 +60,13 @@ int BriefingBlinkGrey(int counter) {
     return (5 * v) % 256;
 }
 
-HBITMAP MakePictureFromImage(const std::vector<uint8_t>& image) {
-    if (image.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return nullptr;
-    const auto* file = reinterpret_cast<const BITMAPFILEHEADER*>(image.data());
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(image.data() + sizeof(BITMAPFILEHEADER));
-    if (file->bfType != 0x4D42 || file->bfOffBits >= image.size()) return nullptr;
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biWidth <= 0 || h.biWidth > 4096 || h.biHeight == 0 ||
-        h.biHeight > 4096 || h.biHeight < -4096 || (h.biBitCount != 8 && h.biBitCount != 24) ||
-        h.biCompression != BI_RGB)
-        return nullptr;
-    const size_t stride = ((size_t(h.biWidth) * h.biBitCount + 31) / 32) * 4;
-    const size_t rows = size_t(h.biHeight < 0 ? -h.biHeight : h.biHeight);
-    const size_t colours = h.biBitCount == 8 ? (h.biClrUsed ? h.biClrUsed : 256) : 0;
-    // A damaged picture (rows or colour table past its end) is left out.
-    if (colours > 256 || sizeof(BITMAPFILEHEADER) + h.biSize + colours * 4 > file->bfOffBits ||
-        file->bfOffBits + stride * rows > image.size())
-        return nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBitmap(screen, &h, CBM_INIT, image.data() + file->bfOffBits, info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return bitmap;
-}
 
 QMRCBriefingDialog::QMRCBriefingDialog(swCWindow* parent, QMRCBriefingHost& host, const ScenarioHeader& header,
                                        const std::vector<uint8_t>& photo, int difficulty, bool review, bool lockFirst)
     : QMRCPictureDialog(kPhaseWindowTemplate, parent, "news.bmp", 640, 480, false), host_(host),
       pages_(header, review, lockFirst), difficulty_(difficulty), review_(review) {
     news_ = LoadDataPicture("news.bmp");
-    photo_ = MakePictureFromImage(photo);
+    photo_.reset(QMRCGamePictures::MakeBriefingBitmap(photo));
     mission1_ = LoadDataPicture("mission1.bmp");
     mission2_ = LoadDataPicture("mission2.bmp");
     headlineFont_ = MakeFont(48, FW_NORMAL);
@@ -102,7 +80,6 @@ QMRCBriefingDialog::QMRCBriefingDialog(swCWindow* parent, QMRCBriefingHost& host
 QMRCBriefingDialog::~QMRCBriefingDialog() {
     if (headlineFont_) DeleteObject(headlineFont_);
     if (titleFont_) DeleteObject(titleFont_);
-    if (photo_) DeleteObject(photo_);
 }
 
 void QMRCBriefingDialog::DrawBackground(const swCBitmap* background) {
@@ -233,7 +210,7 @@ void QMRCBriefingDialog::ShowScrolling() {
     BuildTextLayer();
     const swCBitmap* background = part == BriefingPart ? news_.get() : mission1_.get();
     viewport_->SetBackground(background ? background->Handle() : nullptr);
-    viewport_->SetPhoto(part == BriefingPart ? photo_ : nullptr);
+    viewport_->SetPhoto(part == BriefingPart && photo_ ? photo_->Handle() : nullptr);
     viewport_->SetMapBitmap(overview_ ? overview_->Handle() : nullptr);
     viewport_->SetTextLayer(textLayer_ ? textLayer_->Handle() : nullptr);
     viewport_->SetScrollHeight(20 * pages_.Continuation(part).lines + 350);
@@ -262,7 +239,7 @@ void QMRCBriefingDialog::ShowPage() {
         WriteText(h.briefingSubheading, RECT{20, 86, 400, 104}, DT_LEFT, kBlack, titleFont_);
         if (photo_ && !scroll) {
             HDC dc = CanvasDC();
-            if (dc) DrawFittedPhoto(dc, photo_, 18, 289);
+            if (dc) DrawFittedPhoto(dc, photo_->Handle(), 18, 289);
             ReleaseCanvasDC(dc);
         }
         DrawMiniMap(433, 85, 1, false);

@@ -87,7 +87,7 @@ private:
     bool review_;
     bool keepBack_ = false;
     HFONT headlineFont_ = nullptr, titleFont_ = nullptr;
-    HBITMAP photo_ = nullptr;
+    std::unique_ptr<swCBitmap> photo_;  // the scenario's first picture
     std::unique_ptr<swCBitmap> news_, mission1_, mission2_;  // clean backgrounds
     std::unique_ptr<swCBitmap> overview_, textLayer_;
     POINT overviewAt_ = {0, 0};
@@ -98,5 +98,3 @@ private:
     int blinkCounter_ = 0;
 };
 
-// A BMP file image in memory as a bitmap; null when it is no readable picture.
-HBITMAP MakePictureFromImage(const std::vector<uint8_t>& image);

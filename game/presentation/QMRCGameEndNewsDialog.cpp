@@ -34,7 +34,7 @@ QMRCGameEndNewsDialog::QMRCGameEndNewsDialog(swCWindow* parent, const ScenarioHe
     pages_ = PaginateEnding(header_.endingBody, sizeof header_.endingBody);
     large_ = MakeFont(48);
     small_ = MakeFont(24);
-    photo_ = MakePictureFromImage(photo);
+    photo_.reset(QMRCGamePictures::MakeBriefingBitmap(photo));
     banner_ = LoadDataPicture("news2.bmp");
 }
 
@@ -45,7 +45,6 @@ int QMRCGameEndNewsDialog::BannerHeight() const {
 QMRCGameEndNewsDialog::~QMRCGameEndNewsDialog() {
     if (large_) DeleteObject(large_);
     if (small_) DeleteObject(small_);
-    if (photo_) DeleteObject(photo_);
 }
 
 void QMRCGameEndNewsDialog::DrawPage() {
@@ -63,7 +62,7 @@ void QMRCGameEndNewsDialog::DrawPage() {
     WriteText(headline, RECT{57, y + 9, 585, y + 9 + size}, DT_LEFT, kBlack, font);
     if (photo_) {
         HDC dc = CanvasDC();
-        if (dc) DrawFittedPhoto(dc, photo_, 18, 302);
+        if (dc) DrawFittedPhoto(dc, photo_->Handle(), 18, 302);
         ReleaseCanvasDC(dc);
     }
     DrawPageText();

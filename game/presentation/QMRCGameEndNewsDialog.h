@@ -38,6 +38,6 @@ private:
     int page_ = 0;
     bool keepBack_ = false;
     HFONT large_ = nullptr, small_ = nullptr;
-    HBITMAP photo_ = nullptr;
+    std::unique_ptr<swCBitmap> photo_;  // the scenario's second picture
     std::unique_ptr<swCBitmap> banner_;  // news2.bmp, drawn over news.bmp's banner
 };

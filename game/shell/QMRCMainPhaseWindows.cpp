@@ -108,8 +108,8 @@ bool RunBriefing(QMRCMainWindow& main, bool review) {
     QMRCGameState* state = QMRCGameState::Current();
     if (!state) return true;
     const QMRCLoadedGame& game = state->loadedGame;
-    if (!HasBriefingText(game.scenarioHeader) && game.gameHeader.campaign == 1) {
-        // A campaign without a briefing shows what its map prescribes instead; a scenario
+    if (!state->HasScenarioText() && game.gameHeader.campaign == 1) {
+        // A campaign map without any text shows what its map prescribes instead; a scenario
         // shows its briefing window all the same, the last step before play.
         if (review) return true;
         QMRCMapSettingListDialog list(&main, *state, false, false);

@@ -4,12 +4,15 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/pictures/QMRCGamePictures.h"
 #include "game/presentation/QMRCBriefingBitmapWindow.h"
 #include "game/presentation/QMRCBriefingDialog.h"
 #include "game/presentation/QMRCBriefingPages.h"
+#include "photo_images.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -399,6 +402,22 @@ TEST_F(BriefingDialogTest, AScrollingPartShowsInTheViewport) {
     briefing.ShowModal();
 }
 
+// The briefing's photo is the scenario's first picture in any depth the editor takes, here
+// 32 bits a pixel, centred at its own size in the box from (18, 289).
+TEST_F(BriefingDialogTest, AThirtyTwoBitPhotoIsShownOnTheBriefingPage) {
+    const COLORREF red = RGB(255, 0, 0);
+    FakeBriefingHost host;
+    QMRCBriefingDialog briefing(nullptr, host, MakeHeader(1, 1), PhotoOfDepth(4, 2, red, 32), 3, false, false);
+    prompts.Push([&](const swCPromptRequest& p) {
+        EXPECT_EQ(BriefingPart, briefing.Pages().Part());
+        EXPECT_EQ(red, briefing.CanvasPixel(18 + 106, 289 + 79));
+        EXPECT_EQ(red, briefing.CanvasPixel(18 + 109, 289 + 80));
+        SendMessageA(p.dialog, WM_RBUTTONUP, 0, 0);
+        return 0;
+    });
+    briefing.ShowModal();
+}
+
 }  // namespace
 
 namespace {
@@ -410,13 +429,12 @@ TEST_F(BriefingDialogTest, EveryBundledScenarioHasItsTextsAndBothPictures) {
         LoadMap(file);
         EXPECT_TRUE(HasBriefingText(state->loadedGame.scenarioHeader));
         for (int p = 0; p < 2; ++p) {
-            HBITMAP picture = MakePictureFromImage(state->loadedGame.pictures[p]);
+            std::unique_ptr<swCBitmap> picture(QMRCGamePictures::MakeBriefingBitmap(state->loadedGame.pictures[p]));
             ASSERT_TRUE(picture != nullptr) << "picture " << p;
             BITMAP info;
-            GetObjectA(picture, sizeof info, &info);
+            GetObjectA(picture->Handle(), sizeof info, &info);
             EXPECT_EQ(216, info.bmWidth);
             EXPECT_EQ(160, info.bmHeight);
-            DeleteObject(picture);
         }
     }
 }
@@ -471,13 +489,16 @@ TEST(BriefingPictures, DamagedImagesAreRefused) {
     image[22] = 4;
     image[26] = 1;
     image[28] = 24;
-    EXPECT_TRUE(MakePictureFromImage(image) != nullptr);
+    auto made = [](const std::vector<uint8_t>& bytes) {
+        return std::unique_ptr<swCBitmap>(QMRCGamePictures::MakeBriefingBitmap(bytes)) != nullptr;
+    };
+    EXPECT_TRUE(made(image));
     std::vector<uint8_t> cut(image.begin(), image.end() - 10);  // rows past its end
-    EXPECT_EQ(nullptr, MakePictureFromImage(cut));
+    EXPECT_FALSE(made(cut));
     std::vector<uint8_t> huge = image;
     huge[19] = 0x7F;  // 32516 pixels wide
-    EXPECT_EQ(nullptr, MakePictureFromImage(huge));
-    EXPECT_EQ(nullptr, MakePictureFromImage({}));
+    EXPECT_FALSE(made(huge));
+    EXPECT_FALSE(made({}));
 }
 
 }  // namespace

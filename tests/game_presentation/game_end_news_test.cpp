@@ -7,6 +7,7 @@
 
 #include "game/presentation/QMRCDataPicture.h"
 #include "game/presentation/QMRCGameEndNewsDialog.h"
+#include "photo_images.h"
 #include "support/game_state_fixture.h"
 
 namespace {
@@ -95,22 +96,7 @@ TEST_F(GameEndNewsTest, TheEndingsBannerIsDrawnOverThePage) {
 
 // A 24-bit picture of one colour, as a scenario stores it (a BMP file's bytes).
 std::vector<uint8_t> PlainPhoto(int width, int height, COLORREF colour) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::vector<uint8_t> bmp(14 + 40 + stride * height, 0);
-    auto put32 = [&bmp](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
-    bmp[0] = 'B', bmp[1] = 'M';
-    put32(2, static_cast<uint32_t>(bmp.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    bmp[26] = 1, bmp[28] = 24;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = &bmp[54 + y * stride + x * 3];
-            p[0] = GetBValue(colour), p[1] = GetGValue(colour), p[2] = GetRValue(colour);
-        }
-    return bmp;
+    return PhotoOfDepth(width, height, colour, 24);
 }
 
 // Enter and Escape leave the ending open on every page; only its buttons, the close box and a
@@ -149,6 +135,22 @@ TEST_F(GameEndNewsTest, ASmallPhotoIsCentredAtItsOwnSize) {
         return 1;
     });
     news.ShowModal();
+}
+
+// Every picture the editor takes for a scenario (each depth its bitmap reader reads) stands on
+// the ending's page as a 24-bit one does.
+TEST_F(GameEndNewsTest, APhotoOfEveryDepthTheEditorTakesIsShown) {
+    const COLORREF red = RGB(255, 0, 0);
+    for (int bits : {1, 4, 8, 24, 32}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits a pixel");
+        QMRCGameEndNewsDialog news(nullptr, header, PhotoOfDepth(4, 2, red, bits));
+        prompts.Push([&](const swCPromptRequest&) {
+            EXPECT_EQ(red, news.CanvasPixel(18 + 106, 302 + 79));
+            EXPECT_EQ(red, news.CanvasPixel(18 + 109, 302 + 80));
+            return 1;
+        });
+        news.ShowModal();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A campaign's later map is introduced before it starts: by its briefing when the map has
-// briefing text, else by the map settings list of what the map prescribes. Either way the
+// any text, else by the map settings list of what the map prescribes. Either way the
 // game thread waiting for it is let go once the window closes.
 #include <gtest/gtest.h>
 
@@ -22,21 +22,27 @@ TEST_F(NextMapListTest, ALaterMapIsIntroducedByItsBriefingOrElseByTheMapSettings
     OpenMainWindow();
     ASSERT_TRUE(state->OpenCampaign((GameFolder() + "map\\three_bridges.v2c").c_str()));
     const ScenarioHeader withText = state->loadedGame.scenarioHeader;
+    // Any of the scenario's nine texts, its ending's included, makes it a map with a briefing.
     const struct {
         const char* what;
         bool briefingText;
+        bool endingText;
         int shown;
     } cases[] = {
-        {"briefing text", true, kPhaseWindowTemplate},
-        {"no briefing text", false, QMRCMapSettingListDialog::kTemplate},
+        {"briefing text", true, true, kPhaseWindowTemplate},
+        {"only an ending", false, true, kPhaseWindowTemplate},
+        {"no text at all", false, false, QMRCMapSettingListDialog::kTemplate},
     };
     for (const auto& c : cases) {
         ScenarioHeader& h = state->loadedGame.scenarioHeader;
         h = withText;
+        std::strcpy(h.endingHeadline, "終戦");
         if (!c.briefingText)
             for (char* field : {h.briefingHeadline, h.briefingSubheading, h.briefingBody, h.orderName, h.orderBody,
                                 h.conditions, h.participants})
                 field[0] = '\0';
+        if (!c.endingText)
+            for (char* field : {h.endingHeadline, h.endingBody}) field[0] = '\0';
         state->loadedGame.gameHeader.campaignMap = 2;
         std::vector<int> shown;
         prompts.Push([&](const swCPromptRequest& request) {

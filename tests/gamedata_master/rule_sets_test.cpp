@@ -32,15 +32,21 @@ TEST(RuleText, KeysMatchOnlyWholeBeforeTheEqualsSign) {
     EXPECT_EQ(mixed.rules.Get(RuleSwitchId::Search), 0);
 }
 
-// A switch takes the decimal number its value starts with; a value without one, or with one
-// that is no byte, leaves the switch as it was.
+// A switch takes the decimal number its value starts with; a number that is no byte leaves
+// the switch as it was (wrapped, 257 would turn it on and 256 off).
 TEST(RuleText, AValueThatIsNoByteLeavesTheSwitchAsItWas) {
     const struct { const char* text; int zoc; } cases[] = {
-        {"ZOC=1\nZOC=1000\n", 1}, {"ZOC=1\nZOC=-1\n", 1}, {"ZOC=1\nZOC=x\n", 1},
-        {"ZOC=1\nZOC=2x\n", 2},   {"ZOC=1\nZOC=\n", 1},   {"ZOC=1\nZOC=255\n", 255},
-        {"ZOC=1\nZOC=3 ; three\n", 3},
+        {"ZOC=1\nZOC=1000\n", 1}, {"ZOC=1\nZOC=-1\n", 1}, {"ZOC=1\nZOC=257\n", 1},
+        {"ZOC=1\nZOC=2x\n", 2},   {"ZOC=1\nZOC=255\n", 255}, {"ZOC=1\nZOC=3 ; three\n", 3},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse(c.text).rules.Get(RuleSwitchId::Zoc), c.zoc) << c.text;
+}
+
+// A value that does not start with a number reads as the number 0: the switch is off, also
+// when an earlier line of the same key turned it on.
+TEST(RuleText, AValueWithoutANumberTurnsTheSwitchOff) {
+    for (const char* text : {"ZOC=1\nZOC=x\n", "ZOC=1\nZOC=\n", "ZOC=1\nZOC=on\r\n"})
+        EXPECT_EQ(Parse(text).rules.Get(RuleSwitchId::Zoc), 0) << text;
 }
 
 TEST(RuleFiles, WrittenByPresetAndReadBack) {

@@ -156,6 +156,29 @@ TEST_F(GameStateNames, TheTroopTablesAnswerWithOrWithoutRules) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), free);
 }
 
+// A reinforcement that has not arrived yet will stand on the map by itself: as long as one
+// waits, the troops are not all held (the stacking switch stays locked for it).
+TEST_F(GameStateNames, AWaitingReinforcementIsNotHeld) {
+    const struct {
+        const char* what;
+        uint16_t flags;
+        bool held;
+    } cases[] = {
+        {"on its own", 0, false},
+        {"aboard a carrier", TroopRecord::kCarried, true},
+        {"stored in a building", TroopRecord::kStored, true},
+    };
+    TroopRecord waiting = MakeTroop(kTank, 2, 3);
+    waiting.serial = 1;
+    waiting.SetState(TroopRecord::kInCampaignPool);
+    TroopRecord& troop = *state->mapContents.troops.GetTroop(1, state->mapContents.troops.AddTroop(1, waiting));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        troop.flags = c.flags;
+        EXPECT_EQ(c.held, state->AllTroopsHeld());
+    }
+}
+
 TEST_F(GameStateNames, TheMapCellsAnswerWithOrWithoutRules) {
     state->mapContents.planes.Cell(4, 2)->river = 0x04;
     state->mapContents.planes.Cell(1, 5)->river = 1 << MapCellRecord::kRiverKindShift;  // a kind, no sides
