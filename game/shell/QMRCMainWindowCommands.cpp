@@ -75,7 +75,8 @@ int QMRCMainWindow::OnCommand(swCMessage& message, int id, int) {
         CloseRequest();
         break;
     case IDM_END_GAME:
-        if (state_.CanUserActNow() && UserCanAct() && AskSaveBeforeLeaving()) {
+        // Not while an attack is carried out: its battle and results are still to come.
+        if (state_.CanUserActNow() && !AttackInProgress() && UserCanAct() && AskSaveBeforeLeaving()) {
             state_.ResetHandshake();
             StopGameForGood();
             ResetDisplays(true);

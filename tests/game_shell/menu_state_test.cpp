@@ -173,6 +173,27 @@ TEST_P(MenuStateTest, PickingTheTroopsOfAnAutoMoveHoldsTheGameAndItsPhase) {
     Enter(NoGame);
 }
 
+// While an attack is carried out the game is not left from the menu: no save question, the
+// game goes on; once the attack is over the command asks again.
+TEST_P(MenuStateTest, TheGameIsNotEndedWhileAnAttackRuns) {
+    state->simpleMode = GetParam() ? 1 : 0;
+    OpenMainWindow();
+    LoadScenario();
+    Enter(UsersPhase);
+    QMRCAttackRequests& attack = main->Starter().Host().Commands().State().attack;
+    attack.Begin();
+    const size_t asked = prompts.Prompts().size();
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_END_GAME, 0);
+    EXPECT_EQ(asked, prompts.Prompts().size()) << "no question while the attack runs";
+    EXPECT_TRUE(state->gameRunning);
+    attack.End();
+    prompts.Push(IDCANCEL);
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_END_GAME, 0);
+    EXPECT_EQ(asked + 1, prompts.Prompts().size()) << "the attack over, leaving asks about saving";
+    EXPECT_TRUE(state->gameRunning);
+    Enter(NoGame);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, MenuStateTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Simple" : "Normal"; });
 
