@@ -3,10 +3,14 @@
 // region and with a one-rectangle region, so the share of the region shows as a ratio.
 //
 //     build/wine-run.sh build/bench/command_window_bench.exe [game folder] [repetitions]
+//     build/wine-run.sh build/bench/command_window_bench.exe [game folder] show [seconds]
+//
+// `show` opens the palette once at (100, 100) and keeps it on the screen, for looking at it.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bench_game_folder.h"
@@ -48,8 +52,11 @@ void Report(const char* what, const BenchTimes& times, double base) {
 int main(int argc, char** argv) {
     std::string folder = DefaultGameFolder();
     int repetitions = 5;
+    bool show = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::atoi(argv[i]) > 0)
+        if (!std::strcmp(argv[i], "show"))
+            show = true;
+        else if (std::atoi(argv[i]) > 0)
             repetitions = std::atoi(argv[i]);
         else
             folder = argv[i];
@@ -63,6 +70,17 @@ int main(int argc, char** argv) {
     offer.rules.merge = offer.rules.split = true;
     offer.mask = (CommandMask(1) << 26) - 1;
     IdleSink sink;
+    if (show) {
+        QMRCTroopCommandWindow* palette =
+            QMRCTroopCommandWindow::Open(nullptr, sink, POINT{100, 100}, offer, false, background.c_str());
+        std::printf("open\n");
+        std::fflush(stdout);
+        for (const double start = BenchNow(); palette && BenchNow() - start < 1000.0 * repetitions;) {
+            TakeMessages();
+            Sleep(20);
+        }
+        return 0;
+    }
 
     BenchTimes open, shadow, none, plain, setRegion, shadowFace, noneFace;
     size_t buttons = 0;

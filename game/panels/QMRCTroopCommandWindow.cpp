@@ -148,8 +148,9 @@ void QMRCTroopCommandWindow::PaintWaitingButtons() {
     // Under the shadow region every window's own paint is slow (each drawing context is
     // clipped to the region's many one-pixel rectangles), so buttons painting themselves one
     // by one left blank boxes on the palette for seconds as it opened. The buttons still
-    // waiting for their paint are drawn here through one context of the palette that does
-    // not leave out its children, exactly as they draw themselves, and are then done.
+    // waiting for their paint are drawn with the palette's face (its erase as it appears, and
+    // its paint) through one context of the palette that does not leave out its children,
+    // exactly as they draw themselves, and are then done.
     HDC dc = nullptr;
     for (swCStripButton* button : buttonWindows_) {
         if (!button->hwnd || !IsWindowVisible(button->hwnd) || !GetUpdateRect(button->hwnd, nullptr, FALSE)) continue;
@@ -236,6 +237,7 @@ int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
             if (!GetUpdateRect(hwnd, &area, FALSE)) return 0;
             Paint(reinterpret_cast<HDC>(m.wParam), area);
             InvalidateRect(hwnd, &area, FALSE);
+            PaintWaitingButtons();  // the face is shown now, when the window appears
             m.result = 1;
             return 1;
         }
