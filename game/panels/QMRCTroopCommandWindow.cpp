@@ -144,6 +144,41 @@ void QMRCTroopCommandWindow::Paint(HDC dc, const RECT& area) {
     DeleteDC(source);
 }
 
+void QMRCTroopCommandWindow::PaintWaitingButtons() {
+    // Under the shadow region every window's own paint is slow (each drawing context is
+    // clipped to the region's many one-pixel rectangles), so buttons painting themselves one
+    // by one left blank boxes on the palette for seconds as it opened. The buttons still
+    // waiting for their paint are drawn with the palette's face (its erase as it appears, and
+    // its paint) through one context of the palette that does not leave out its children,
+    // exactly as they draw themselves, and are then done.
+    HDC dc = nullptr;
+    for (swCStripButton* button : buttonWindows_) {
+        if (!button->hwnd || !IsWindowVisible(button->hwnd) || !GetUpdateRect(button->hwnd, nullptr, FALSE)) continue;
+        if (!dc) dc = GetDCEx(hwnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+        if (!dc) return;
+        RECT place;
+        GetWindowRect(button->hwnd, &place);
+        MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&place), 2);
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(button->hwnd));
+        item.itemAction = ODA_DRAWENTIRE;
+        if (!IsWindowEnabled(button->hwnd)) item.itemState |= ODS_DISABLED;
+        if (GetFocus() == button->hwnd) item.itemState |= ODS_FOCUS;
+        if (SendMessageA(button->hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) item.itemState |= ODS_SELECTED;
+        item.hwndItem = button->hwnd;
+        item.hDC = dc;
+        GetClientRect(button->hwnd, &item.rcItem);
+        const int saved = SaveDC(dc);
+        SetViewportOrgEx(dc, place.left, place.top, nullptr);
+        IntersectClipRect(dc, 0, 0, item.rcItem.right, item.rcItem.bottom);
+        button->DrawItem(&item);
+        RestoreDC(dc, saved);
+        ValidateRect(button->hwnd, nullptr);
+    }
+    if (dc) ReleaseDC(hwnd, dc);
+}
+
 int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
     switch (m.msg) {
         case WM_NCHITTEST:
@@ -184,6 +219,7 @@ int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
             RECT all = {0, 0, kCommandPaletteWidth, kCommandPaletteHeight};
             Paint(dc, all);
             EndPaint(hwnd, &paint);
+            PaintWaitingButtons();
             return 1;
         }
         case WM_PRINTCLIENT: {
@@ -201,6 +237,7 @@ int QMRCTroopCommandWindow::OnMessage(swCMessage& m) {
             if (!GetUpdateRect(hwnd, &area, FALSE)) return 0;
             Paint(reinterpret_cast<HDC>(m.wParam), area);
             InvalidateRect(hwnd, &area, FALSE);
+            PaintWaitingButtons();  // the face is shown now, when the window appears
             m.result = 1;
             return 1;
         }

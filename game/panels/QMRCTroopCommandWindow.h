@@ -59,6 +59,7 @@ public:
 private:
     QMRCTroopCommandWindow(swCWindow* owner, QMRCTroopCommandSink& sink, const QMRCTroopCommandOffer& offer);
     void Build(POINT screenAt, const char* backgroundPath);
+    void PaintWaitingButtons();
 
     QMRCTroopCommandSink& sink_;
     QMRCTroopCommandOffer offer_;

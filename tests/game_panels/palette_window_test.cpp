@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/swBitmap.h"
 #include "framework/swSettings.h"
+#include "framework/swStripButton.h"
 #include "game/panels/QMRCTroopCommandWindow.h"
 #include "game_mapview/map_view_fixture.h"
 #include "support/prompt_answers.h"
@@ -98,6 +100,59 @@ TEST_F(PaletteTest, OpensWhereAskedOrWhereTheUserLeftIt) {
     ASSERT_NE(nullptr, Open(POINT{50, 60}, true));
     EXPECT_EQ(50, ScreenRect().left);
     EXPECT_EQ(60, ScreenRect().top);
+}
+
+// The palette's own erase (when it appears) and its own paint already put every button waiting
+// for its paint on the screen, as the button draws itself: the buttons' paints come long after
+// the palette's under its shadow region, and their places were blank boxes meanwhile.
+TEST_F(PaletteTest, ItsEraseAndPaintDrawTheButtonsStillWaitingForTheirs) {
+    ASSERT_NE(nullptr, Open(POINT{10, 10}, false));
+    TakeMessages();
+    const COLORREF marker = RGB(255, 0, 255);
+    const struct {
+        const char* what;
+        UINT invalidate, update;
+    } cases[] = {
+        {"erase alone", RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN, RDW_ERASENOW | RDW_NOCHILDREN},
+        {"paint alone", RDW_INVALIDATE | RDW_ALLCHILDREN, RDW_UPDATENOW | RDW_NOCHILDREN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HDC whole = GetDCEx(palette->hwnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);  // buttons included
+        ASSERT_NE(nullptr, whole);
+        // Everything waits for its paint, and the screen under it is blank.
+        RedrawWindow(palette->hwnd, nullptr, nullptr, c.invalidate);
+        RECT all = {0, 0, kCommandPaletteWidth, kCommandPaletteHeight};
+        HBRUSH markerBrush = CreateSolidBrush(marker);
+        FillRect(whole, &all, markerBrush);
+        DeleteObject(markerBrush);
+        // Only the palette erases or paints.
+        RedrawWindow(palette->hwnd, nullptr, nullptr, c.update);
+        HDC faceDc = CreateCompatibleDC(whole);
+        int checked = 0;
+        for (const QMRCCommandButtonSpec& spec : palette->Buttons()) {
+            SCOPED_TRACE(spec.caption);
+            HWND buttonWindow = GetDlgItem(palette->hwnd, spec.id);
+            const swCStripButton* button = dynamic_cast<const swCStripButton*>(swCWindow::FromHandle(buttonWindow));
+            ASSERT_NE(nullptr, button);
+            EXPECT_FALSE(GetUpdateRect(buttonWindow, nullptr, FALSE)) << "no paint of its own left to wait for";
+            swCBitmap* face = spec.enabled ? button->NormalImage() : button->DisabledImage();
+            ASSERT_NE(nullptr, face);
+            const SIZE size = face->GetSize();
+            HGDIOBJ oldFace = SelectObject(faceDc, face->Handle());
+            for (POINT at : {POINT{1, 1}, POINT{size.cx / 2, size.cy / 2}, POINT{size.cx - 2, size.cy - 2}}) {
+                const COLORREF shown = GetPixel(whole, spec.x + at.x, spec.y + at.y);
+                EXPECT_NE(marker, shown) << "at " << at.x << "," << at.y;
+                EXPECT_EQ(GetPixel(faceDc, at.x, at.y), shown) << "at " << at.x << "," << at.y;
+                ++checked;
+            }
+            SelectObject(faceDc, oldFace);
+        }
+        EXPECT_GE(checked, 6);
+        DeleteDC(faceDc);
+        ReleaseDC(palette->hwnd, whole);
+        TakeMessages();
+    }
 }
 
 TEST_F(PaletteTest, AMissingFaceIsReportedAndTheButtonsStillWork) {
