@@ -18,8 +18,6 @@
 
 namespace {
 
-const int kMoneyAlarmSlot = 18;
-
 bool PostTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return window && IsWindow(window) && PostMessageA(window, message, wParam, lParam);
 }
@@ -172,11 +170,6 @@ void QMRCMainWindowServices::PlayChime() { main_.PlayChime(); }
 bool QMRCMainWindowServices::IsChimePlaying() { return main_.IsChimePlaying(); }
 
 void QMRCMainWindowServices::PlaySoundEffect(int slot) { main_.PlaySoundEffect(slot); }
-
-void QMRCMainWindowServices::PlayMoneyAlarm() {
-    QMRCGameState* state = QMRCGameState::Current();
-    if (!state || state->options.playSe) main_.PlaySoundEffect(kMoneyAlarmSlot);
-}
 
 // Before the map window exists there is no view to keep the place of.
 HexPos QMRCMainWindowServices::MapViewOrigin() const { return HexPos{0, 0}; }
