@@ -4,6 +4,7 @@
 
 #include "framework/swThread.h"
 #include "game/presentation/QMRCEventPopups.h"
+#include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -185,9 +186,11 @@ void QMRCMainWindowServices::RedrawHex(int column, int row) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
 }
 
-// Supply and fill windows on the window thread (a user's own command): shown at once.
+// Supply and fill windows on the window thread (a user's own command): shown at once. The
+// user just gave the supply order on the troop, so its hex is not flashed first as for the
+// game thread's request; a fill is always the fill step's, and is shown as it shows it.
 bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) {
-    ShowSupplyWindow(main_, &request);
+    ::RunSupplyWindow(&main_, request);
     return true;
 }
 bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) {
