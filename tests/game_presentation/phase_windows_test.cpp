@@ -78,6 +78,24 @@ protected:
     TroopRecord* troop = nullptr;
 };
 
+// The repair of a carried troop is paid from its carrier's stock, not from the funds: the
+// window prices it at nothing, while its replenishment keeps its price.
+TEST_F(PhaseWindowTest, ACarriedTroopsRepairIsShownFree) {
+    state->GetCountry(0).priceFactor = 100;
+    const WeaponRecord& weapon = state->GetWeaponAt(0);
+    troop->SetState(TroopRecord::kOnMap);
+    troop->weaponId = static_cast<uint16_t>(weapon.id);
+    troop->members[0] = 1;
+    QMRCFillRequest request = FillRequest(5, 1);
+    const QMRCFillFigures own = QMRCFillPhaseDialog::FiguresOf(*state, request);
+    EXPECT_GT(own.repairPointCost, 0);
+    EXPECT_GT(own.memberCost, 0);
+    request.carried = 1;
+    const QMRCFillFigures carried = QMRCFillPhaseDialog::FiguresOf(*state, request);
+    EXPECT_EQ(0, carried.repairPointCost);
+    EXPECT_EQ(own.memberCost, carried.memberCost);
+}
+
 TEST_F(PhaseWindowTest, FillWithRepairOnlyOffersRepairAndDecliningTakesNothing) {
     QMRCFillRequest request = FillRequest(5, 0);
     // Each way of declining: the decline button, Escape, the close box, a right click.
