@@ -1,12 +1,14 @@
-// The supply window the main window runs for the game thread: the troop's hex is flashed
-// (brought into view) first, while a user's own supply order in his action phase opens the
-// window at once, the view staying where the user left it.
+// The supply and fill windows the main window runs for the game thread: the user's choice
+// goes back to the waiting thread; the troop's hex is flashed (brought into view) first, while a
+// user's own supply order in his action phase opens the window at once, the view staying where
+// the user left it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
 #include <thread>
 
+#include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/rules/services/QMRCGameWindows.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/turn/QMRCTurnState.h"
@@ -108,6 +110,28 @@ TEST_F(PhaseWindowRequestsTest, OnlyTheGameThreadsRequestFlashesTheTroopsHexFirs
     EXPECT_TRUE(shown);
     EXPECT_TRUE(inViewWhenShown) << "the hex was flashed before the window";
     Leave();
+}
+
+TEST_F(PhaseWindowRequestsTest, TheGameThreadGetsTheUsersFillChoiceBack) {
+    OpenMainWindow();
+    LoadScenario();
+    prompts.Push([&](const swCPromptRequest& p) {
+        SendMessageA(GetDlgItem(p.dialog, FillReplenishOnly), BM_CLICK, 0, 0);
+        SendMessageA(GetDlgItem(p.dialog, PhaseAccept), BM_CLICK, 0, 0);
+        return 1;
+    });
+    QMRCFillRequest request;  // the thread's own proposal: both
+    request.country = 0;
+    request.troop = 0;
+    request.repairPoints = 3;
+    request.replenishCount = 2;
+    request.doRepair = request.doReplenish = 1;
+    EXPECT_TRUE(AskFromTheGameThread([&](const std::atomic<bool>& stop) {
+        return AskFillWindow(main->GameWindows(), request, stop);
+    }));
+    EXPECT_EQ(0, request.doRepair) << "the user's choice, not the proposal";
+    EXPECT_EQ(1, request.doReplenish);
+    EXPECT_EQ(1u, prompts.Prompts().size());
 }
 
 }  // namespace
