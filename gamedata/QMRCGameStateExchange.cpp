@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swFile.h"
 #include "framework/swPrompt.h"
@@ -173,9 +174,8 @@ int QMRCGameState::ImportProductionType(const char* fileName, int number) {
     }
     for (int id = 0; id < ProductionWeaponIdCount; ++id) {
         if (record.Has(id) && !FindWeapon(id)) {
-            // Over the window the import was asked from (the calling thread's active one), so
-            // that it stays modal to it; none, as in a test, leaves the box on the desktop.
-            swMessageBox(GetActiveWindow(), "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK);
+            // Over the main window, as the loaders' cautions; none before there is one.
+            swMessageBox(theApp.MessageOwner(), "本製品に含まれていない兵器データが使用されています。", "注意", MB_OK);
             return -1;
         }
     }

@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "framework/swStripButtonFamily.h"
-#include "game/rules/services/QMRCGameWindows.h"
-#include "game/uikit/QMRCMessageIds.h"
 #include "game/rules/supply/QMRCRefillAmounts.h"
 #include "gamedata/QMRCGameState.h"
 
@@ -289,16 +287,4 @@ void RunSupplyWindow(swCWindow* parent, SupplyRequest& request) {
 void RunFillWindow(swCWindow* parent, QMRCFillRequest& request) {
     QMRCFillPhaseDialog dialog(parent, request);
     dialog.ShowModal();  // a window that cannot be made leaves the rules' proposal
-}
-
-bool AnswerPhaseRequest(swCWindow* parent, QMRCGameWindows& windows, UINT message) {
-    if (message == MainFillWindow) {
-        if (auto request = windows.fillRequest.Take()) RunFillWindow(parent, *request);
-        return true;
-    }
-    if (message == MainSupplyWindow) {
-        if (auto request = windows.supplyRequest.Take()) RunSupplyWindow(parent, *request);
-        return true;
-    }
-    return false;
 }

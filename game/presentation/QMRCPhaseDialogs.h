@@ -87,8 +87,3 @@ private:
 void RunIncomeWindow(swCWindow* parent, const QMRCIncomeFigures& figures);
 void RunSupplyWindow(swCWindow* parent, SupplyRequest& request);
 void RunFillWindow(swCWindow* parent, QMRCFillRequest& request);
-
-// The answer to the game thread's fill or supply request (message MainFillWindow or
-// MainSupplyWindow; the request waits in `windows`): the window runs on the request, which
-// is answered also when no window could be shown. False for any other message.
-bool AnswerPhaseRequest(swCWindow* parent, QMRCGameWindows& windows, UINT message);

@@ -22,6 +22,14 @@ void FlashTroopHex(QMRCMainWindow& main, int country, int troop) {
     if (const TroopRecord* t = state->GetTroop(country, troop)) map->FlashHex(t->column, t->row);
 }
 
+// The game thread's supply request: the troop's hex flashes first. (A user's own supply order
+// opens the window at once, over the troop he has just given it to.)
+void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request) {
+    if (!request) return;
+    FlashTroopHex(main, request->country, request->troop);
+    RunSupplyWindow(&main, *request);
+}
+
 // The briefing in the game: page sounds through the main window, and before play the map's
 // settings (a campaign's map only to be looked at).
 class MainBriefingHost : public QMRCBriefingHost {
@@ -66,12 +74,6 @@ void ShowFillWindow(QMRCMainWindow& main, QMRCFillRequest* request) {
     if (!request) return;
     FlashTroopHex(main, request->country, request->troop);
     RunFillWindow(&main, *request);
-}
-
-void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request) {
-    if (!request) return;
-    FlashTroopHex(main, request->country, request->troop);
-    RunSupplyWindow(&main, *request);
 }
 
 void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message) {

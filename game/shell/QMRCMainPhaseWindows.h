@@ -7,12 +7,11 @@
 
 class QMRCMainWindow;
 struct QMRCFillRequest;
-struct SupplyRequest;
 
 void ShowIncomeWindow(QMRCMainWindow& main);
-// The troop's hex flashes first; a null request shows nothing.
+// The fill step's window for a troop, whichever thread asks: the troop's hex flashes first;
+// a null request shows nothing.
 void ShowFillWindow(QMRCMainWindow& main, QMRCFillRequest* request);
-void ShowSupplyWindow(QMRCMainWindow& main, SupplyRequest* request);
 // The game thread's fill or supply request, if it still waits: the troop's hex flashes, the
 // window runs, and the waiting thread gets the choices.
 void AnswerPhaseWindowRequest(QMRCMainWindow& main, UINT message);

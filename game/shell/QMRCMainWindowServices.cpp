@@ -4,6 +4,7 @@
 
 #include "framework/swThread.h"
 #include "game/presentation/QMRCEventPopups.h"
+#include "game/presentation/QMRCPhaseDialogs.h"
 #include "game/rules/services/QMRCThreadRequests.h"
 #include "game/rules/turn/QMRCPhaseWindows.h"
 #include "game/rules/turn/QMRCGameStarter.h"
@@ -17,8 +18,6 @@
 #include "gamedata/QMRCGameState.h"
 
 namespace {
-
-const int kMoneyAlarmSlot = 18;
 
 bool PostTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return window && IsWindow(window) && PostMessageA(window, message, wParam, lParam);
@@ -177,11 +176,6 @@ bool QMRCMainWindowServices::IsChimePlaying() { return main_.IsChimePlaying(); }
 
 void QMRCMainWindowServices::PlaySoundEffect(int slot) { main_.PlaySoundEffect(slot); }
 
-void QMRCMainWindowServices::PlayMoneyAlarm() {
-    QMRCGameState* state = QMRCGameState::Current();
-    if (!state || state->options.playSe) main_.PlaySoundEffect(kMoneyAlarmSlot);
-}
-
 // Before the map window exists there is no view to keep the place of.
 HexPos QMRCMainWindowServices::MapViewOrigin() const { return HexPos{0, 0}; }
 
@@ -196,9 +190,11 @@ void QMRCMainWindowServices::RedrawHex(int column, int row) {
     PostTo(main_.GameWindows().mapWindow, MapRefresh);
 }
 
-// Supply and fill windows on the window thread (a user's own command): shown at once.
+// Supply and fill windows on the window thread (a user's own command): shown at once. The
+// user just gave the supply order on the troop, so its hex is not flashed first as for the
+// game thread's request; a fill is always the fill step's, and is shown as it shows it.
 bool QMRCMainWindowServices::RunSupplyWindow(SupplyRequest& request) {
-    ShowSupplyWindow(main_, &request);
+    ::RunSupplyWindow(&main_, request);
     return true;
 }
 bool QMRCMainWindowServices::RunFillWindow(QMRCFillRequest& request) {

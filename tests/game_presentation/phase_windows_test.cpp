@@ -1,16 +1,10 @@
-// The income, supply and fill windows: what the user's clicks leave in the request, that
-// declining in any way takes nothing, and that a request of the game thread comes back
-// answered by the window.
+// The income, supply and fill windows: what the user's clicks leave in the request, and that
+// declining in any way takes nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
-
 #include "framework/swBitmapButton.h"
-#include "framework/swThread.h"
 #include "game/presentation/QMRCPhaseDialogs.h"
-#include "game/rules/services/QMRCGameWindows.h"
 #include "support/game_state_fixture.h"
 #include "support/real_mouse.h"
 
@@ -77,6 +71,24 @@ protected:
     }
     TroopRecord* troop = nullptr;
 };
+
+// The repair of a carried troop is paid from its carrier's stock, not from the funds: the
+// window prices it at nothing, while its replenishment keeps its price.
+TEST_F(PhaseWindowTest, ACarriedTroopsRepairIsShownFree) {
+    state->GetCountry(0).priceFactor = 100;
+    const WeaponRecord& weapon = state->GetWeaponAt(0);
+    troop->SetState(TroopRecord::kOnMap);
+    troop->weaponId = static_cast<uint16_t>(weapon.id);
+    troop->members[0] = 1;
+    QMRCFillRequest request = FillRequest(5, 1);
+    const QMRCFillFigures own = QMRCFillPhaseDialog::FiguresOf(*state, request);
+    EXPECT_GT(own.repairPointCost, 0);
+    EXPECT_GT(own.memberCost, 0);
+    request.carried = 1;
+    const QMRCFillFigures carried = QMRCFillPhaseDialog::FiguresOf(*state, request);
+    EXPECT_EQ(0, carried.repairPointCost);
+    EXPECT_EQ(own.memberCost, carried.memberCost);
+}
 
 TEST_F(PhaseWindowTest, FillWithRepairOnlyOffersRepairAndDecliningTakesNothing) {
     QMRCFillRequest request = FillRequest(5, 0);
@@ -198,56 +210,6 @@ TEST_F(PhaseWindowTest, TheIncomeWindowIgnoresEscapeAndTurnsTheFundsBlueAtTheCap
     RunIncomeWindow(nullptr, figures);
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(closed);
-}
-
-// A stand-in main window that answers the game thread's requests as the game's does.
-QMRCGameWindows* responderWindows = nullptr;
-LRESULT CALLBACK Responder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (responderWindows && AnswerPhaseRequest(nullptr, *responderWindows, message)) return 0;
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-TEST_F(PhaseWindowTest, TheGameThreadGetsTheUsersFillChoiceBack) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = Responder;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "PhaseRequestResponder";
-    RegisterClassA(&wc);
-    HWND responder = CreateWindowA("PhaseRequestResponder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                   wc.hInstance, nullptr);
-    ASSERT_TRUE(responder != nullptr);
-    QMRCGameWindows windows;
-    windows.mainWindow = responder;
-    responderWindows = &windows;
-
-    prompts.Push([&](const swCPromptRequest& p) {
-        Click(p.dialog, FillReplenishOnly);
-        Click(p.dialog, PhaseAccept);
-        return 1;
-    });
-    QMRCFillRequest request = FillRequest(3, 2);  // the thread's own proposal: both
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    bool answered = false;
-    std::thread gameThread([&] {
-        answered = AskFillWindow(windows, request, stop);
-        done = true;
-        PostMessageA(responder, WM_NULL, 0, 0);  // wakes the loop below
-    });
-    // The window thread's loop: it runs the window when the request arrives.
-    const DWORD start = GetTickCount();
-    while (!done && GetTickCount() - start < 60000) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-        Pump();
-    }
-    if (!done) stop = true;
-    gameThread.join();
-    DestroyWindow(responder);
-    responderWindows = nullptr;
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(0, request.doRepair) << "the user's choice, not the proposal";
-    EXPECT_EQ(1, request.doReplenish);
-    EXPECT_EQ(1u, prompts.Prompts().size());
 }
 
 // The class icons' colour rows of category.bmp: row 0 for the civilians and for no side, row

@@ -150,10 +150,6 @@ bool MomentServices::IsChimePlaying() {
     Hit("IsChimePlaying");
     return QMRCPostedWindowServices::IsChimePlaying();
 }
-void MomentServices::PlayMoneyAlarm() {
-    Hit("PlayMoneyAlarm");
-    QMRCPostedWindowServices::PlayMoneyAlarm();
-}
 bool MomentServices::RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) {
     Hit("RunAttackSelect");
     return QMRCPostedWindowServices::RunAttackSelect(pair, moving, mode);

@@ -65,7 +65,6 @@ public:
     void RequestBgm(int track, bool loop) override;
     void PlayChime() override;
     bool IsChimePlaying() override;
-    void PlayMoneyAlarm() override;
     bool RunAttackSelect(QMRCCombatantPair& pair, bool moving, int mode) override;
     bool RunSupplyWindow(SupplyRequest& request) override;
     bool RunFillWindow(QMRCFillRequest& request) override;

@@ -228,6 +228,78 @@ TEST_F(PlayTest, SaveAndLoadRoundTripThroughTheMenus) {
     EXPECT_TRUE(CloseAndWait());  // just loaded: nothing to ask
 }
 
+bool FileThere(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// 保存 writes the game only while the thread waits for the user: while it is in a phase the
+// command refuses with a notice and writes nothing.
+TEST_F(PlayTest, TheSaveCommandSavesOnlyWhileTheThreadWaitsForTheUser) {
+    TempFolder folder;
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    const std::string path = folder.Path("user.") + state->GetSaveExtension();
+    state->loadedGame.lastSavePath = path;
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    EXPECT_TRUE(FileThere(path));
+    EXPECT_EQ(path, state->loadedGame.lastSavePath);
+    EXPECT_TRUE(main->IsGameSaved());
+
+    const std::string busy = folder.Path("busy.") + state->GetSaveExtension();
+    state->loadedGame.lastSavePath = busy;
+    state->waitingForUser = false;  // as if the thread were in a phase
+    const size_t shown = prompts.Prompts().size();
+    prompts.Push(IDOK);
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    state->waitingForUser = true;
+    ASSERT_EQ(shown + 1, prompts.Prompts().size());
+    EXPECT_EQ("ゲームの進行が止まるまで保存できません。\nしばらく待ってから保存してください。", prompts.Prompts().back().text);
+    EXPECT_FALSE(FileThere(busy));
+    EXPECT_TRUE(CloseAndWait());  // the game was saved: nothing to ask
+}
+
+// The main window keeps the game-saved mark that tells leaving whether to ask for a save: a
+// save that was not written, or was refused, leaves the game unsaved; one that was written
+// marks it saved; play going on without the user marks it changed again.
+TEST_F(PlayTest, TheSaveCommandKeepsTheSavedMarkByItsOutcomeAndPlayGoingOnClearsIt) {
+    TempFolder folder;
+    OpenMainWindow();
+    StartScenario();
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    ASSERT_FALSE(main->IsGameSaved());
+
+    const std::string blocked = folder.Path("blocked.") + state->GetSaveExtension();
+    ASSERT_TRUE(CreateDirectoryA((blocked + ".tmp").c_str(), nullptr));  // the new copy cannot be made
+    state->loadedGame.lastSavePath = blocked;
+    prompts.Push(IDOK);  // the write error
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    RemoveDirectoryA((blocked + ".tmp").c_str());
+    ASSERT_FALSE(prompts.Prompts().empty());
+    EXPECT_EQ(blocked + "\nゲームを保存できませんでした。", prompts.Prompts().back().text);
+    EXPECT_FALSE(FileThere(blocked));
+    EXPECT_FALSE(main->IsGameSaved());
+
+    state->loadedGame.lastSavePath = folder.Path("busy.") + state->GetSaveExtension();
+    state->waitingForUser = false;  // as if the thread were in a phase
+    prompts.Push(IDOK);             // the notice
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    state->waitingForUser = true;
+    EXPECT_FALSE(main->IsGameSaved());
+
+    state->loadedGame.lastSavePath = folder.Path("user.") + state->GetSaveExtension();
+    SendMessageA(mainHwnd, WM_COMMAND, IDM_SAVE_GAME, 0);
+    EXPECT_TRUE(main->IsGameSaved());
+
+    // The user ends the phase: the game moves on from the save.
+    const int saved = Position();
+    userEndsPhases = true;
+    ASSERT_TRUE(PumpUntil([&] { return Position() != saved; }));
+    userEndsPhases = false;
+    ASSERT_TRUE(PumpUntil([&] { return state->waitingForUser.load(); }));
+    EXPECT_FALSE(main->IsGameSaved());
+    prompts.Push(IDNO);  // the save question: leave without saving
+    EXPECT_TRUE(CloseAndWait());
+}
+
 // Answers the new-game dialog: picks the file `name` of the kind's first page and starts it;
 // `beforeStart` runs between the file's preview and the start.
 std::function<int(const swCPromptRequest&)> AnswerNewGame(int kindButton, const std::string& name,

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "framework/swApplication.h"
 #include "framework/swSettings.h"
 #include "game/rules/gamestate/QMRCGameStateServices.h"
+#include "game/rules/services/QMRCHeadlessWindowServices.h"
 #include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCTroopRules.h"
@@ -114,6 +116,35 @@ TEST_F(GameStateTest, ObjectiveAndGoalHexes) {
 }
 
 // The bundled master data read through the rules' queries.
+// The sound effects the rules asked the windows for, by slot.
+class SoundRecorder : public QMRCHeadlessWindowServices {
+public:
+    void PlaySoundEffect(int slot) override { slots.push_back(slot); }
+    std::vector<int> slots;
+};
+
+TEST_F(GameStateTest, LowFundsWarningFollowsItsOwnSettingOnly) {
+    // The warning is switched by its own setting; the sound-effects switch does not silence it.
+    state->countries[2].player = PlayerUser;
+    state->currentSide = 2;
+    state->options.moneyAlarm = 1000;
+    struct Case { bool alarmOn, effectsOn; bool sounds; };
+    const Case cases[] = {{true, true, true}, {true, false, true}, {false, true, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alarm " << c.alarmOn << ", effects " << c.effectsOn);
+        state->options.playMoneyAlarm = c.alarmOn;
+        state->options.playSe = c.effectsOn;
+        state->countries[2].funds = 1500;
+        QMRCGameStateServices services(*state);
+        SoundRecorder windows;
+        services.SetWindowServices(&windows);
+        EXPECT_EQ(1000u, services.SpendFunds(2, 500));  // 1500 -> 1000: not below yet
+        EXPECT_EQ(900u, services.SpendFunds(2, 100));   // crosses the threshold
+        EXPECT_EQ(800u, services.SpendFunds(2, 100));   // already below
+        EXPECT_EQ(c.sounds ? std::vector<int>{18} : std::vector<int>{}, windows.slots);
+    }
+}
+
 class BundledGameState : public GameStateTest {
 protected:
     void SetUp() override {
@@ -188,7 +219,7 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
     state->currentSide = 1;
     state->options.playMoneyAlarm = true;
     state->options.moneyAlarm = 999999;
-    QMRCHeadlessWindowServices windows;  // counts the alarms it was asked to sound
+    QMRCHeadlessWindowServices windows;  // counts the sounds it was asked to play: the alarm
     services.SetWindowServices(&windows);
 
     SupplyRequest request;
@@ -202,7 +233,7 @@ TEST_F(BundledGameState, SupplyThroughTheGameStatesFunds) {
     EXPECT_EQ(weapon->modes[0].fuel, state->GetTroop(1, index)->fuel);
     EXPECT_EQ(1000000 - request.fuel.cost, state->countries[1].funds);
     EXPECT_EQ(request.fuel.cost, state->countries[1].spendingTotal);
-    EXPECT_EQ(request.fuel.cost > 0 ? 1 : 0, windows.CallCount("PlayMoneyAlarm"));
+    EXPECT_EQ(request.fuel.cost > 0 ? 1 : 0, windows.CallCount("PlaySoundEffect"));
 
     // Funds never pass their ceiling.
     state->countries[1].fundsLimit = 1000000;

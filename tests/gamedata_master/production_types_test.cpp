@@ -6,7 +6,9 @@
 #include <string>
 
 #include "data_folder_fixture.h"
+#include "framework/swApplication.h"
 #include "framework/swSettings.h"
+#include "framework/swWindow.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/QMRCLegacyWeaponIds.h"
 #include "master_lines.h"
@@ -159,6 +161,34 @@ TEST_F(ProductionFixture, ImportNamingAMissingWeaponStoresNothing) {
     ASSERT_EQ(prompts.Prompts().size(), 1u);
     EXPECT_EQ(prompts.Prompts()[0].text, "本製品に含まれていない兵器データが使用されています。");
     EXPECT_EQ(prompts.Prompts()[0].caption, "注意");
+}
+
+TEST_F(ProductionFixture, MissingWeaponCautionStandsOverTheMainWindow) {
+    // Another window of the program may be the active one (the list the import was chosen
+    // from); the caution still belongs to the main window, or to none before there is one.
+    auto* main = new swCWindow("HexfrontImportMainWindow", nullptr, 0);  // deleted with its window
+    main->style = WS_POPUP;
+    main->width = main->height = 100;
+    ASSERT_TRUE(main->Create());
+    auto* other = new swCWindow("HexfrontImportOtherWindow", nullptr, 0);
+    other->style = WS_POPUP | WS_VISIBLE;
+    other->width = other->height = 100;
+    ASSERT_TRUE(other->Create());
+    SetActiveWindow(other->hwnd);
+    folder_.Write("t.upd", UpdFile("VH2004UPD0000001", Type("欠", {10, 16000})));
+    PromptAnswers prompts;
+    for (const bool withMain : {true, false}) {
+        SCOPED_TRACE(withMain ? "with a main window" : "without one");
+        theApp.mainWindow = withMain ? main : nullptr;
+        prompts.Push(IDOK);
+        EXPECT_EQ(state_.ImportProductionType((folder_.Path() + "t.upd").c_str(), 150), -1);
+        ASSERT_FALSE(prompts.Prompts().empty());
+        EXPECT_EQ(prompts.Prompts().back().text, "本製品に含まれていない兵器データが使用されています。");
+        EXPECT_EQ(prompts.Prompts().back().owner, withMain ? main->hwnd : nullptr);
+    }
+    theApp.mainWindow = nullptr;
+    other->Destroy();
+    main->Destroy();
 }
 
 TEST_F(ProductionFixture, ExportWritesTheRecordAndAnEmptyWeaponBlock) {

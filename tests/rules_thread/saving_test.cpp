@@ -14,8 +14,6 @@
 
 #include "framework/swError.h"
 #include "framework/swFile.h"
-#include "game/rules/services/QMRCHeadlessWindowServices.h"
-#include "game/rules/turn/QMRCPhaseWaits.h"
 #include "game/rules/turn/QMRCTurnStateBlock.h"
 #include "support/game_folder.h"
 #include "support/prompt_answers.h"
@@ -23,8 +21,6 @@
 #include "playable_game_fixture.h"
 
 namespace {
-
-using Save = QMRCGameStateThreadHost::WindowSave;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -263,58 +259,6 @@ TEST_F(GameSaving, AFailedUsersSaveReportsOnlyAfterLettingGoOfTheSaveLock) {
     RemoveDirectoryA((path + ".tmp").c_str());
 }
 
-TEST_F(GameSaving, TheWindowsSaveOnlyWhileTheThreadWaitsForTheUser) {
-    LoadMap("map\\bay32.v2m");
-    MakeStarter();
-    responder.userEndsPhases = false;
-    ASSERT_TRUE(starter->StartGame());
-    TempFolder folder;
-    const std::string path = folder.Path("user.v4m");
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
-    EXPECT_EQ(Save::Saved, starter->Host().SaveGameFromWindows(path.c_str()));
-    EXPECT_EQ(path, state->loadedGame.lastSavePath);
-    state->waitingForUser = false;  // as if the thread were in a phase
-    EXPECT_EQ(Save::Refused, starter->Host().SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
-    EXPECT_FALSE(FileExists(folder.Path("busy.v4m").c_str()));
-    state->waitingForUser = true;
-}
-
-// The windows keep the game-saved mark that tells leaving whether to ask for a save: a save
-// from the windows reports whether it was written, and play going on without the user tells
-// the windows that the game changed.
-TEST_F(GameSaving, AWindowsSaveTellsItsOutcomeAndPlayGoingOnTellsTheWindowsTheGameChanged) {
-    LoadMap("map\\bay32.v2m");
-    MakeStarter();
-    QMRCHeadlessWindowServices windows;
-    starter->SetWindowServices(&windows);
-    responder.userEndsPhases = false;
-    ASSERT_TRUE(starter->StartGame());
-    ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
-    QMRCGameStateThreadHost& host = starter->Host();
-    TempFolder folder;
-
-    const std::string blocked = folder.Path("blocked.v4m");
-    ASSERT_TRUE(CreateDirectoryA((blocked + ".tmp").c_str(), nullptr));  // the new copy cannot be made
-    prompts.Push(IDOK);  // the write error
-    EXPECT_EQ(Save::Failed, host.SaveGameFromWindows(blocked.c_str()));
-    RemoveDirectoryA((blocked + ".tmp").c_str());
-
-    state->waitingForUser = false;  // as if the thread were in a phase
-    EXPECT_EQ(Save::Refused, host.SaveGameFromWindows(folder.Path("busy.v4m").c_str()));
-    state->waitingForUser = true;
-
-    EXPECT_EQ(Save::Saved, host.SaveGameFromWindows(folder.Path("user.v4m").c_str()));
-    const int changes = windows.CallCount("MarkGameChanged");
-
-    // The user ends the phase: the game moves on from the save.
-    const int turn = host.Turn().turn;
-    SignalUser(host.PhaseEndWait(), host.WaitingFlag(), 1);
-    ASSERT_TRUE(responder.PumpUntil(
-        [&] { return host.Turn().turn > turn || host.Turn().phase > PhaseAction; }, 60000));
-    EXPECT_GT(windows.CallCount("MarkGameChanged"), changes);
-    starter.reset();  // the thread ends before the services go
-}
-
 // Without searching every country sees every hex; a saved game keeps no sighting then, so a
 // resumed one works it out again before play goes on, not only at the next turn's start.
 TEST_F(GameSaving, AResumedGameWithoutSearchingSeesEveryHexAtOnce) {
@@ -326,7 +270,7 @@ TEST_F(GameSaving, AResumedGameWithoutSearchingSeesEveryHexAtOnce) {
     ASSERT_TRUE(responder.PumpUntil([&] { return state->waitingForUser.load(); }, 60000));
     TempFolder folder;
     const std::string path = folder.Path("fog.v4m");
-    ASSERT_EQ(Save::Saved, starter->Host().SaveGameFromWindows(path.c_str()));
+    ASSERT_TRUE(starter->Host().WriteGame(path.c_str(), true, true));
     starter.reset();  // the game stops
 
     ASSERT_TRUE(state->ReadSaveGame(path.c_str()));

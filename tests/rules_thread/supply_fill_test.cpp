@@ -288,6 +288,23 @@ TEST_F(SupplyFill, RepairIsCappedByTheFundsAndPaidByTheTenth) {
     EXPECT_EQ(entries + 1, CountHistory(kHistoryRepair));
 }
 
+TEST_F(SupplyFill, ACarriedTroopsRepairIsPaidFromItsCarriersStock) {
+    int cargo = AddTroop(0, kInfantry, 3, 3);
+    int carrier = AddTroop(0, kSupplyVehicle, 3, 3);
+    Troop(0, cargo).flags |= TroopRecord::kCarried;
+    Troop(0, cargo).carrierSide = 1;
+    Troop(0, cargo).carrierRef = static_cast<uint16_t>(carrier + 1);
+    for (int m = 0; m < 10; ++m) Troop(0, cargo).members[m] = 1;
+    state->GetCountry(0).funds = 1000;
+    const int stock = Troop(0, carrier).ammo[0];
+    ASSERT_GT(stock, 0);
+
+    Host().Fill().ApplyRepair(0, cargo, 5, true);
+    EXPECT_EQ(15, Troop(0, cargo).SumMemberStrength());
+    EXPECT_EQ(1000, state->GetCountry(0).funds) << "the funds pay nothing";
+    EXPECT_EQ(stock - 1, Troop(0, carrier).ammo[0]);
+}
+
 // ---- In a running game ----------------------------------------------------------------------
 
 class SupplyPhase : public SupplyFill {

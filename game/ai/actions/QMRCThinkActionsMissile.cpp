@@ -67,8 +67,9 @@ void QMRCThinkActionLaunchMissile::Execute() {
     QMRCGameCommands& commands = *world_.commands;
     commands.Selection().SetMoveSelection(country_, troop_, Planning());
     context_.ranges.BeforeBoardChange();
-    commands.Move().MoveActingTroopTo(HexPos{self->column, self->row}, kCommandFire,
-                                      CommandTarget::Fire(HexPos{column_, row_}, missile_));
+    // Fired from where it stands: a command in place, without the route of a troop setting out.
+    commands.Move().ExecuteTroopCommand({}, HexPos{self->column, self->row}, kCommandFire,
+                                        CommandTarget::Fire(HexPos{column_, row_}, missile_));
     ++context_.stats.attacks;
     commands.EndComputerAction();
     context_.StepThinkProgress();

@@ -98,13 +98,5 @@ bool QMRCGameStateThreadHost::SaveGame(const std::string& relativePath) {
     return WriteGame(path.c_str(), false, true);  // the thread reports a failure with the path
 }
 
-QMRCGameStateThreadHost::WindowSave QMRCGameStateThreadHost::SaveGameFromWindows(const char* path) {
-    // The thread changes the game during its phases; the windows may save only while it
-    // waits for the user (or when no game thread runs).
-    if (state_.gameThread && state_.gameRunning && !state_.waitingForUser) return WindowSave::Refused;
-    if (!WriteGame(path, true)) return WindowSave::Failed;
-    return WindowSave::Saved;
-}
-
 // The one saved flag is the windows': the save question asks it.
 void QMRCGameStateThreadHost::ClearGameSaved() { Windows().MarkGameChanged(); }

@@ -36,7 +36,7 @@ uint32_t QMRCGameStateServices::SpendFunds(int country, uint32_t amount) {
                            static_cast<uint32_t>(state_.options.moneyAlarm)};
     if (ShouldSoundMoneyAlarm(alarm, country == state_.currentSide, state_.IsHumanSide(country), before,
                               funds))
-        Windows().PlayMoneyAlarm();
+        Windows().PlaySoundEffect(kMoneyAlarmSoundSlot);
     return funds;
 }
 

@@ -100,10 +100,6 @@ public:
     // The same for a full path; with remember the path becomes the last save's. Quiet:
     // a failure is left to the caller to report.
     bool WriteGame(const char* path, bool remember, bool quiet = false);
-    // The user's save from the windows: refused while the thread is in a phase; the windows
-    // mark the game saved when it was written.
-    enum class WindowSave { Saved, Refused, Failed };
-    WindowSave SaveGameFromWindows(const char* path);
     // Play goes on: the game is no longer as the last save left it (the windows keep the flag).
     void ClearGameSaved() override;
     // The thread's turn state into the game state's turn-state block, and back: turn

@@ -128,7 +128,6 @@ enum class QMRCProductionAnswer {
     S(void, RequestBgm, (int track, bool loop), (track, loop), , )                                 \
     S(void, PlayChime, (), (), , )                                                                 \
     S(bool, IsChimePlaying, (), (), , false)                                                       \
-    S(void, PlayMoneyAlarm, (), (), , )                                                            \
     /* A sound effect of the game's slots (the "PlaySE" setting is the caller's to test). */       \
     S(void, PlaySoundEffect, (int slot), (slot), , )                                               \
                                                                                                    \

@@ -17,6 +17,8 @@ struct MoneyAlarm {
     bool enabled;
     uint32_t threshold;
 };
+// The warning's sound-effect slot. Its own setting switches it, not the effects switch.
+const int kMoneyAlarmSoundSlot = 18;
 bool ShouldSoundMoneyAlarm(const MoneyAlarm& alarm, bool currentCountry, bool playedByUser,
                            uint32_t before, uint32_t after);
 
