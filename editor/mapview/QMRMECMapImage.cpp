@@ -143,7 +143,7 @@ void QMRMECMapImage::TakeHex(int col, int row) {
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
     const int kind = doc_.LandKind(s.land);
-    if (riversOnTheirGround && (kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver))
+    if (drawingExport && (kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver))
         cell.image = kRiverGroundImage;
     // A temporary bridge is shown as the game shows a laid one: the ground and the river it
     // spans, kept by its change marker, under the bridge piece.
@@ -171,7 +171,7 @@ void QMRMECMapImage::TakeHex(int col, int row) {
         b.owner = static_cast<uint8_t>(s.owner <= 9 ? s.owner : 0);
         b.column = col;
         b.row = row;
-        b.destroyed = s.destroyed == 1 ? 1 : 0;
+        b.destroyed = s.destroyed == 1 && !drawingExport ? 1 : 0;
         b.weapon = s.product;
         b.missileStock = s.product ? s.attribute2 : 0;
         b.directionOrReload = kind == LandKindBridge ? s.attribute1 : 0;

@@ -34,9 +34,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // Set while the whole map is drawn for the bitmap export: a hex of a river terrain is taken
-    // on the ground rivers are drawn on, under the river of its joins, not on its own picture.
-    bool riversOnTheirGround = false;
+    // Set while the whole map is drawn for the bitmap export, which shows the land as built: a
+    // hex of a river terrain is taken on the ground rivers are drawn on, under the river of its
+    // joins, not on its own picture, and a destroyed building is drawn standing.
+    bool drawingExport = false;
 
 private:
     void TakeHex(int col, int row);

@@ -598,7 +598,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = false;
-        image_.riversOnTheirGround = true;
+        image_.drawingExport = true;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }
@@ -617,7 +617,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = doc_.showHexFrame != 0;
-        image_.riversOnTheirGround = false;
+        image_.drawingExport = false;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }

@@ -121,6 +121,36 @@ TEST_F(BitmapExportTest, TheWholeMapIsDrawnAtTheZoom) {
     EXPECT_NE(seen[0], seen[1]) << "forest and sea differ";
 }
 
+// The export shows the land as it was built: a destroyed building is drawn standing, in its
+// owner's colour, while the map window shows it ruined.
+TEST_F(BitmapExportTest, ADestroyedBuildingIsExportedStanding) {
+    const int kMediumCity = 33, col = 5, row = 3;
+    ScenarioCellRecord* city = doc->CellA(col, row);
+    city->land = kMediumCity;
+    city->image = state->FindLand(kMediumCity)->image;
+    city->owner = 2;
+    SetZoom(0);
+    const QMRMECExportSize s = BitmapExportSize(0, 64, 64);
+    // The 16-pixel square of the building's cell, as exported with the building whole or not.
+    const auto exportCell = [&](int destroyed) {
+        city->destroyed = static_cast<uint8_t>(destroyed);
+        const std::string path = folder.Path(destroyed ? "ruined.bmp" : "whole.bmp");
+        prompts.Push(SaveAs(path));
+        Command(IDM_ED_EXPORT_BITMAP);
+        const std::vector<uint8_t> f = ReadAll(path);
+        std::vector<uint16_t> cell;
+        if (f.size() != 58u + s.ImageBytes()) return cell;
+        for (int y = 12 * row; y < 12 * row + 16; ++y)
+            for (int x = 16 * col + (row % 2 ? 8 : 0); x < 16 * col + (row % 2 ? 8 : 0) + 16; ++x)
+                cell.push_back(U16(f, 58 + static_cast<size_t>(s.height - 1 - y) * s.stride + 2 * x));
+        return cell;
+    };
+    const std::vector<uint16_t> standing = exportCell(0);
+    ASSERT_EQ(standing.size(), 256u);
+    EXPECT_EQ(exportCell(1), standing);
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
 TEST_F(BitmapExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
     SetZoom(0);
     folder.WriteFile("old.bmp", "old picture");
