@@ -6,11 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "editor/mapview/QMRMECBitmapExport.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "framework/swFile.h"
+#include "gamedata/LandRecord.h"
 #include "resource.h"
 #include "shell_fixture.h"
 
@@ -43,6 +45,24 @@ protected:
         doc->zoom = static_cast<uint8_t>(zoom);
         SendMessageA(main->MapWindow(), EdMapMsgReloadSets, 0, 0);
     }
+    // The square of one cell in a whole-map export at the current zoom; empty when no file
+    // of the map's size was written.
+    std::vector<uint16_t> ExportedCell(int col, int row) {
+        const int b = doc->zoom == 0 ? 16 : doc->zoom == 1 ? 32 : 48;
+        const QMRMECExportSize s = BitmapExportSize(doc->zoom, 64, 64);
+        const std::string path = folder.Path(("cell" + std::to_string(++exports_) + ".bmp").c_str());
+        prompts.Push(SaveAs(path));
+        Command(IDM_ED_EXPORT_BITMAP);
+        const std::vector<uint8_t> f = ReadAll(path);
+        std::vector<uint16_t> cell;
+        if (f.size() != 58u + s.ImageBytes()) return cell;
+        const int left = b * col + (row % 2 ? b / 2 : 0), top = 3 * b / 4 * row;
+        for (int y = top; y < top + b; ++y)
+            for (int x = left; x < left + b; ++x)
+                cell.push_back(U16(f, 58 + static_cast<size_t>(s.height - 1 - y) * s.stride + 2 * x));
+        return cell;
+    }
+    int exports_ = 0;
 };
 }  // namespace
 
@@ -121,34 +141,40 @@ TEST_F(BitmapExportTest, TheWholeMapIsDrawnAtTheZoom) {
     EXPECT_NE(seen[0], seen[1]) << "forest and sea differ";
 }
 
-// The export shows the land as it was built: a destroyed building is drawn standing, in its
-// owner's colour, while the map window shows it ruined.
-TEST_F(BitmapExportTest, ADestroyedBuildingIsExportedStanding) {
-    const int kMediumCity = 33, col = 5, row = 3;
-    ScenarioCellRecord* city = doc->CellA(col, row);
-    city->land = kMediumCity;
-    city->image = state->FindLand(kMediumCity)->image;
-    city->owner = 2;
-    SetZoom(0);
-    const QMRMECExportSize s = BitmapExportSize(0, 64, 64);
-    // The 16-pixel square of the building's cell, as exported with the building whole or not.
-    const auto exportCell = [&](int destroyed) {
-        city->destroyed = static_cast<uint8_t>(destroyed);
-        const std::string path = folder.Path(destroyed ? "ruined.bmp" : "whole.bmp");
-        prompts.Push(SaveAs(path));
-        Command(IDM_ED_EXPORT_BITMAP);
-        const std::vector<uint8_t> f = ReadAll(path);
-        std::vector<uint16_t> cell;
-        if (f.size() != 58u + s.ImageBytes()) return cell;
-        for (int y = 12 * row; y < 12 * row + 16; ++y)
-            for (int x = 16 * col + (row % 2 ? 8 : 0); x < 16 * col + (row % 2 ? 8 : 0) + 16; ++x)
-                cell.push_back(U16(f, 58 + static_cast<size_t>(s.height - 1 - y) * s.stride + 2 * x));
-        return cell;
+// The export shows the land as it was built, without what the map window adds to it: a
+// destroyed building is drawn standing in its owner's colour, a base's missile stock is not
+// written on it, and a pillbox or a structure shows no road.
+TEST_F(BitmapExportTest, TheExportShowsTheLandAsBuilt) {
+    const int kMediumCity = 33, kPillbox = 50, col = 5, row = 3;
+    int structure = 0;
+    for (int land = 1; land < state->GetLandCount() && !structure; ++land)
+        if (state->FindLand(land) && state->FindLand(land)->kind == LandKindStructure) structure = land;
+    ASSERT_NE(structure, 0);
+    const struct Case {
+        const char* name;
+        int land;
+        int owner;
+        void (*add)(ScenarioCellRecord&);  // what the picture must not show
+    } cases[] = {
+        {"a destroyed building", kMediumCity, 2, [](ScenarioCellRecord& c) { c.destroyed = 1; }},
+        {"a missile stock", kMediumCity, 2, [](ScenarioCellRecord& c) { c.product = 4342, c.attribute2 = 3; }},
+        {"a road on a pillbox", kPillbox, 0, [](ScenarioCellRecord& c) { c.roadLinks = 0x09; }},
+        {"a road on a structure", structure, 0, [](ScenarioCellRecord& c) { c.roadLinks = 0x09; }},
     };
-    const std::vector<uint16_t> standing = exportCell(0);
-    ASSERT_EQ(standing.size(), 256u);
-    EXPECT_EQ(exportCell(1), standing);
-    EXPECT_EQ(prompts.Pending(), 0u);
+    SetZoom(1);  // the stock is written from 32 pixels on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioCellRecord& cell = *doc->CellA(col, row);
+        cell = ScenarioCellRecord{};
+        cell.land = static_cast<uint8_t>(c.land);
+        cell.image = static_cast<uint16_t>(state->FindLand(c.land)->image);
+        cell.owner = static_cast<uint8_t>(c.owner);
+        const std::vector<uint16_t> plain = ExportedCell(col, row);
+        ASSERT_EQ(plain.size(), 32u * 32u);
+        c.add(cell);
+        EXPECT_EQ(ExportedCell(col, row), plain);
+        EXPECT_EQ(prompts.Pending(), 0u);
+    }
 }
 
 TEST_F(BitmapExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
