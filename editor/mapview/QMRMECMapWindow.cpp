@@ -598,6 +598,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = false;
+        view_.Settings().landAsBuilt = true;
         image_.drawingExport = true;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
@@ -617,6 +618,7 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = doc_.showHexFrame != 0;
+        view_.Settings().landAsBuilt = false;
         image_.drawingExport = false;
         image_.CopyTroopsAndLabels();
         image_.Update(true);

@@ -256,7 +256,8 @@ void QMRCMapView::DrawRoadAndSupplyLayer(const HexFacts& hex) {
     const HexOccupancyRecord& occupancy = hex.occupancy;
     const int column = hex.column, row = hex.row, x = hex.x, y = hex.y;
     const bool hidden = hex.hidden;
-    if (cell.roadLinks != 0 && occupancy.building == 0 && state_.GetEffectiveLandType(cell) != state_.specialLands.road)
+    const bool roadLand = state_.GetEffectiveLandType(cell) == state_.specialLands.road;
+    if (cell.roadLinks != 0 && occupancy.building == 0 && (!roadLand || settings_.landAsBuilt))
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
     if (!rules_.supplyLines) return;
     const int c = geometry_.cell;

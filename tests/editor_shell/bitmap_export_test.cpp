@@ -293,3 +293,25 @@ TEST_F(BitmapExportTest, ARiverTerrainIsExportedOnTheGroundOfRivers) {
             shownDiffering += all[(river.y + y) * w + river.x + x] != all[(grass.y + y) * w + grass.x + x];
     EXPECT_GT(shownDiffering, 0);
 }
+
+namespace {
+int FirstLandOfKind(const QMRCGameState& state, int kind) {
+    for (int land = 1; land < state.GetLandCount(); ++land)
+        if (state.FindLand(land) && state.FindLand(land)->kind == kind) return land;
+    return 0;
+}
+}  // namespace
+
+// A road laid over road land shows in the picture as on any open land.
+TEST_F(BitmapExportTest, ARoadOnRoadLandIsExported) {
+    const int road = FirstLandOfKind(*state, LandKindRoad), col = 5, row = 3;
+    ASSERT_NE(road, 0);
+    SetZoom(1);
+    ScenarioCellRecord& cell = *doc->CellA(col, row);
+    cell.land = static_cast<uint8_t>(road);
+    cell.image = static_cast<uint16_t>(state->FindLand(road)->image);
+    const std::vector<uint16_t> bare = ExportedCell(col, row);
+    ASSERT_EQ(bare.size(), 32u * 32u);
+    cell.roadLinks = 0x09;
+    EXPECT_NE(ExportedCell(col, row), bare);
+}
