@@ -181,7 +181,7 @@ void QMRMECMapImage::TakeHex(int col, int row) {
         if (doc_.showTroops && e.storedTroops == 1) b.storage[0].side = 1;
         hex.building = static_cast<uint16_t>(entry + 1);
     }
-    if (kind == LandKindSea || kind == LandKindShallows) {
+    if ((kind == LandKindSea || kind == LandKindShallows) && !drawingExport) {
         for (int d = 0; d < kHexDirections; ++d) {
             HexPos n;
             if (!doc_.Neighbor(col, row, d, n)) continue;

@@ -37,7 +37,7 @@ public:
     // Set while the whole map is drawn for the bitmap export, which shows the land as built: a
     // hex of a river terrain is taken on the ground rivers are drawn on, under the river of its
     // joins, not on its own picture, a destroyed building is drawn standing, and neither a
-    // missile base's stock nor a road on a pillbox or a structure is drawn.
+    // missile base's stock nor a road on a pillbox or a structure nor the sea's coast is drawn.
     bool drawingExport = false;
 
 private:

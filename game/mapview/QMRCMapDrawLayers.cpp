@@ -190,7 +190,7 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
         DrawPlainTerrain(cell, x, y, hidden);
     }
 
-    if (c == 48) {
+    if (c == 48 && !settings_.landAsBuilt) {
         const int group = TerrainGroup(state_.GetEffectiveLandType(cell));
         if (group != 0) {
             for (int d = 0; d < 6; ++d) {

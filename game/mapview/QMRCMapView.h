@@ -82,8 +82,9 @@ enum QMRCMapSlot {
 struct QMRCMapViewSettings {
     int zoom = 1;                  // 0: 16 pixels, 1: 32, 2: 48
     bool hexFrame = false;
-    // The land as it was built, for the editor's picture of the whole map: a road on road
-    // land too.
+    // The land as it was built, for the editor's picture of the whole map: each hex from its
+    // own pictures alone (no blending with its neighbours' terrain), and a road on road land
+    // too.
     bool landAsBuilt = false;
     bool borderLines = true;
     bool supplyLines = false;

@@ -300,6 +300,13 @@ int FirstLandOfKind(const QMRCGameState& state, int kind) {
         if (state.FindLand(land) && state.FindLand(land)->kind == kind) return land;
     return 0;
 }
+
+// The rows of a hex's square that no neighbour reaches (from a quarter to three quarters
+// down): what is drawn there belongs to the hex alone.
+std::vector<uint16_t> OwnBand(const std::vector<uint16_t>& square, int b) {
+    if (square.size() != static_cast<size_t>(b) * b) return square;
+    return std::vector<uint16_t>(square.begin() + b * (b / 4), square.begin() + b * (3 * b / 4));
+}
 }  // namespace
 
 // A road laid over road land shows in the picture as on any open land.
@@ -314,4 +321,42 @@ TEST_F(BitmapExportTest, ARoadOnRoadLandIsExported) {
     ASSERT_EQ(bare.size(), 32u * 32u);
     cell.roadLinks = 0x09;
     EXPECT_NE(ExportedCell(col, row), bare);
+}
+
+// At 48 pixels the picture draws each hex from its own picture alone: a terrain is not
+// blended with its neighbours' and the sea gets no coast where it meets the land.
+TEST_F(BitmapExportTest, AtFortyEightPixelsAHexIsDrawnWithoutItsNeighbours) {
+    const int kGrassland = 2, kForest = 4, col = 5, row = 3;
+    const int sea = doc->CellA(0, 0)->land;
+    ASSERT_EQ(state->FindLand(sea)->kind, LandKindSea);
+    SetZoom(2);
+    const struct Case {
+        const char* name;
+        int centre, around, otherAround;
+    } cases[] = {
+        {"grassland among forest", kGrassland, kGrassland, kForest},
+        {"sea along the land", sea, sea, kGrassland},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto set = [&](int cl, int rw, int land) {
+            ScenarioCellRecord& cell = *doc->CellA(cl, rw);
+            cell.land = static_cast<uint8_t>(land);
+            cell.image = static_cast<uint16_t>(state->FindLand(land)->image);
+        };
+        auto surround = [&](int land) {
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                ASSERT_TRUE(doc->Neighbor(col, row, d, n));
+                set(n.column, n.row, land);
+            }
+        };
+        set(col, row, c.centre);
+        surround(c.around);
+        const std::vector<uint16_t> alone = OwnBand(ExportedCell(col, row), 48);
+        ASSERT_EQ(alone.size(), 48u * 24u);
+        surround(c.otherAround);
+        EXPECT_EQ(OwnBand(ExportedCell(col, row), 48), alone);
+        surround(sea);
+    }
 }
