@@ -180,7 +180,8 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
         const int owner = std::min<int>(building->owner, 8);
         const int second = building->destroyed == 1 ? 9 : 0;
         const LandRecord* deck = state_.FindLand(kBridgeBuildingLand);
-        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, deck ? deck->image : 0, owner + second);
+        const int under = settings_.landAsBuilt ? image : deck ? deck->image : 0;
+        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, under, owner + second);
         const BridgeTile tile = BridgeTileAt(column, row, hidden);
         Cell(x, y, tile.slot, tile.column, tile.row);
     } else if (building && kind >= kFirstBuildingKind) {
@@ -231,7 +232,8 @@ QMRCMapView::BridgeTile QMRCMapView::BridgeTileAt(int column, int row, bool hidd
     const int second = building.destroyed == 1 ? 9 : 0;
     const int image = std::max<int>(0, planes.Cell(column, row)->image);
     const int bridgeColumn = building.directionOrReload != 0 ? building.directionOrReload - 1
-                                                             : image - state_.specialLands.bridgeImage;
+                             : settings_.landAsBuilt       ? 0
+                                                           : image - state_.specialLands.bridgeImage;
     return BridgeTile{hidden ? kSlotBridgesDark : kSlotBridges, std::max(0, bridgeColumn), owner + second};
 }
 

@@ -360,3 +360,25 @@ TEST_F(BitmapExportTest, AtFortyEightPixelsAHexIsDrawnWithoutItsNeighbours) {
         surround(sea);
     }
 }
+
+// A bridge's hex shows the building picture of its own image number under the bridge piece
+// of its direction (`attribute1`, 0 taken as the first direction).
+TEST_F(BitmapExportTest, ABridgeIsDrawnFromItsOwnHex) {
+    const int bridge = FirstLandOfKind(*state, LandKindBridge), kMediumCity = 33, col = 5, row = 3;
+    ASSERT_NE(bridge, 0);
+    const int bridgeImage = state->FindLand(bridge)->image, cityImage = state->FindLand(kMediumCity)->image;
+    ASSERT_NE(bridgeImage, cityImage);
+    SetZoom(1);
+    ScenarioCellRecord& cell = *doc->CellA(col, row);
+    cell.land = static_cast<uint8_t>(bridge);
+    cell.owner = 0;
+    auto exported = [&](int image, int direction) {
+        cell.image = static_cast<uint16_t>(image);
+        cell.attribute1 = static_cast<decltype(cell.attribute1)>(direction);
+        return ExportedCell(col, row);
+    };
+    const std::vector<uint16_t> onBridge = exported(bridgeImage, 1);
+    ASSERT_EQ(onBridge.size(), 32u * 32u);
+    EXPECT_NE(exported(cityImage, 1), onBridge) << "the building picture is the hex's own";
+    EXPECT_EQ(exported(bridgeImage + 2, 0), exported(bridgeImage + 2, 1)) << "no direction is the first";
+}
