@@ -140,10 +140,12 @@ void QMRMECMapImage::TakeHex(int col, int row) {
 
     cell.landType = s.land;
     cell.roadLinks = s.roadLinks;
+    const int kind = doc_.LandKind(s.land);
+    // The exported picture lays roads on open land only: none on a pillbox or a structure.
+    if (drawingExport && (kind == LandKindPillbox || kind == LandKindStructure)) cell.roadLinks = 0;
     cell.image = static_cast<int16_t>(s.image);
     cell.river = s.river;
-    const int kind = doc_.LandKind(s.land);
-    if (riversOnTheirGround && (kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver))
+    if (drawingExport && (kind == LandKindRiver || kind == LandKindDeepRiver || kind == LandKindFrozenRiver))
         cell.image = kRiverGroundImage;
     // A temporary bridge is shown as the game shows a laid one: the ground and the river it
     // spans, kept by its change marker, under the bridge piece.
@@ -171,15 +173,15 @@ void QMRMECMapImage::TakeHex(int col, int row) {
         b.owner = static_cast<uint8_t>(s.owner <= 9 ? s.owner : 0);
         b.column = col;
         b.row = row;
-        b.destroyed = s.destroyed == 1 ? 1 : 0;
+        b.destroyed = s.destroyed == 1 && !drawingExport ? 1 : 0;
         b.weapon = s.product;
-        b.missileStock = s.product ? s.attribute2 : 0;
+        b.missileStock = s.product && !drawingExport ? s.attribute2 : 0;  // the export shows no stock
         b.directionOrReload = kind == LandKindBridge ? s.attribute1 : 0;
         // The view marks a building that holds troops; which ones it holds is the editor's.
         if (doc_.showTroops && e.storedTroops == 1) b.storage[0].side = 1;
         hex.building = static_cast<uint16_t>(entry + 1);
     }
-    if (kind == LandKindSea || kind == LandKindShallows) {
+    if ((kind == LandKindSea || kind == LandKindShallows) && !drawingExport) {
         for (int d = 0; d < kHexDirections; ++d) {
             HexPos n;
             if (!doc_.Neighbor(col, row, d, n)) continue;

@@ -34,9 +34,11 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // Set while the whole map is drawn for the bitmap export: a hex of a river terrain is taken
-    // on the ground rivers are drawn on, under the river of its joins, not on its own picture.
-    bool riversOnTheirGround = false;
+    // Set while the whole map is drawn for the bitmap export, which shows the land as built: a
+    // hex of a river terrain is taken on the ground rivers are drawn on, under the river of its
+    // joins, not on its own picture, a destroyed building is drawn standing, and neither a
+    // missile base's stock nor a road on a pillbox or a structure nor the sea's coast is drawn.
+    bool drawingExport = false;
 
 private:
     void TakeHex(int col, int row);

@@ -601,7 +601,8 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = false;
-        image_.riversOnTheirGround = true;
+        view_.Settings().landAsBuilt = true;
+        image_.drawingExport = true;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }
@@ -620,7 +621,8 @@ bool QMRMECMapWindow::RenderWholeMap(HDC target) {
     {
         QMRCMapDrawLock::Hold hold(view_.Lock());
         view_.Settings().hexFrame = doc_.showHexFrame != 0;
-        image_.riversOnTheirGround = false;
+        view_.Settings().landAsBuilt = false;
+        image_.drawingExport = false;
         image_.CopyTroopsAndLabels();
         image_.Update(true);
     }

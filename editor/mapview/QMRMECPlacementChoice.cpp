@@ -2,16 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "editor/document/QMRMECDocument.h"
 #include "framework/swBitmap.h"
 #include "framework/swDialog.h"
-#include "framework/swError.h"
 #include "framework/swPopupRightClick.h"
+#include "game/panels/QMRCProductionBar.h"
 #include "game/pictures/QMRCGamePictures.h"
 #include "gamedata/LandRecord.h"
-#include "gamedata/QMRCDataFiles.h"
 #include "gamedata/QMRCGameState.h"
 #include "gamedata/WeaponRecord.h"
 
@@ -79,14 +77,6 @@ public:
             EnableWindow(entry, IsChoiceEnabled(doc_, entries_[i], mode_));
             HWND expand = Button(kChoiceFirstExpand + i, kEntryWidth, kRowHeight * i, c, kRowHeight, BS_OWNERDRAW);
             EnableWindow(expand, IsChoiceExpandable(doc_, entries_[i], mode_));
-        }
-        try {
-            std::string path;
-            QMRCGameState::MakeDataPath(path, "stparrow.bmp", DataKindBitmap);
-            std::unique_ptr<swCBitmap> arrow(new swCBitmap);
-            arrow->LoadFile(path.c_str(), 0);
-            arrow_ = std::move(arrow);
-        } catch (const swCError&) {  // no arrow: the enabled expand buttons still open
         }
         SetFocus(GetDlgItem(hwnd, kChoiceFocusSink));
         Hook();
@@ -221,14 +211,9 @@ private:
             DrawTextA(dc, production.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX);
             if (oldFont) SelectObject(dc, oldFont);
         }
-        if (!(item.itemState & ODS_DISABLED) && arrow_ && arrow_->Handle()) {
-            HDC source = CreateCompatibleDC(dc);
-            HGDIOBJ old = SelectObject(source, arrow_->Handle());
-            const int x = ProductionColumnWidth(doc_) == 67 ? 58 : 16;
-            BitBlt(dc, r.left + x, r.top, 9, 18, source, 0, 0, SRCCOPY);
-            SelectObject(source, old);
-            DeleteDC(source);
-        }
+        // The arrow is the production bars' own, loaded once when the editor starts.
+        if (!(item.itemState & ODS_DISABLED))
+            QMRCProductionBar::DrawArrow(dc, r.left + (ProductionColumnWidth(doc_) == 67 ? 58 : 16), r.top);
         SetBkMode(dc, oldMode);
         if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_DISABLED)) InvertRect(dc, &r);
     }
@@ -239,7 +224,6 @@ private:
     POINT at_;
     uint32_t chosen_ = 0;
     swCPopupRightClick rightClick_{kCloseMessage};
-    std::unique_ptr<swCBitmap> arrow_;
 };
 }  // namespace
 

@@ -24,6 +24,7 @@ using D = QMRMECConditionSettingsDialog;
 const int kWidth = 648, kHeight = 666, kSimpleHeight = 618;
 const int kDayNightOff = 1000;  // a period that never changes: day only or night only
 const DWORD kChild = WS_CHILD | WS_VISIBLE;
+const int kTypedTextFont = 14;  // the names the author types: 12 pixels draw no underscore
 const char* const kDifficulties[] = {"☆☆☆☆☆", "★☆☆☆☆", "★★☆☆☆", "★★★☆☆", "★★★★☆", "★★★★★"};
 const char* const kPlayers[] = {"不参戦", "USER", "COMP"};
 const char* const kRowLabels[] = {"参戦", "陣営", "ﾀｲﾌﾟ", "資金", "上限", "部隊", "", "思考"};
@@ -83,7 +84,8 @@ void QMRMECConditionSettingsDialog::AddTopBlock() {
     const MapHeaderRecord& map = doc_.mapHeader;
     AddControl(hwnd, "STATIC", " ﾏｯﾌﾟ名：", kChild, 0, NameLabel, 8, 12, 54, 12);
     HWND name = AddControl(hwnd, "EDIT", Field(map.mapName, sizeof map.mapName).c_str(),
-                           kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, NameEdit, 66, 8, 248, 20);
+                           kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, NameEdit, 66, 8, 248, 20,
+                           kTypedTextFont);
     SendMessageA(name, EM_LIMITTEXT, 40, 0);
     AddControl(hwnd, "STATIC", "ﾀｰﾝ制限：", kChild, 0, TurnLabel, 8, 36, 54, 12);
     AddNumberEdit(hwnd, TurnEdit, 66, 32, 26, 20, 3);
@@ -152,7 +154,7 @@ void QMRMECConditionSettingsDialog::AddCountry(int i) {
     for (int k = 0; k < 3; ++k) AddItem(hwnd, PlayerListFirst + i, kPlayers[k], k);
     Select(hwnd, PlayerListFirst + i, side.player == 1 || side.player == 2 ? side.player : 0);
     HWND name = AddControl(hwnd, "EDIT", Field(side.name, sizeof side.name).c_str(), kChild | WS_TABSTOP | ES_AUTOHSCROLL,
-                           WS_EX_CLIENTEDGE, CountryNameFirst + i, x + 30, y + 38, 114, 20);
+                           WS_EX_CLIENTEDGE, CountryNameFirst + i, x + 30, y + 38, 114, 20, kTypedTextFont);
     SendMessageA(name, EM_LIMITTEXT, 16, 0);
     AddList(hwnd, ProductionTypeFirst + i, x + 30, y + 60, 114, 128);
     FillProductionTypes(i);

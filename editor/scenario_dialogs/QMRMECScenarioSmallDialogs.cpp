@@ -53,7 +53,7 @@ int QMRMECMapCommentDialog::OnInitDialog() {
     const std::string text(map.comment, strnlen(map.comment, sizeof map.comment));
     HWND edit = AddControl(hwnd, "EDIT", text.c_str(),
                            kChild | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                           WS_EX_CLIENTEDGE, CommentEdit, 0, 0, 218, 90);
+                           WS_EX_CLIENTEDGE, CommentEdit, 0, 0, 218, 90, 14);  // 12 pixels draw no underscore
     SendMessageA(edit, EM_LIMITTEXT, kMaxComment, 0);
     AddButton(hwnd, OkButton, "OK", 19, 98, 80, 24, BS_DEFPUSHBUTTON);
     AddButton(hwnd, CancelButton, "ｷｬﾝｾﾙ", 119, 98, 80, 24);

@@ -13,6 +13,7 @@
 #include "framework/swApplication.h"
 #include "framework/swError.h"
 #include "framework/swPrompt.h"
+#include "game/panels/QMRCProductionBar.h"
 #include "game/pictures/QMRCGamePictures.h"
 #include "game/uikit/QMRCInstanceChecks.h"
 #include "gamedata/QMRCGameState.h"
@@ -59,9 +60,16 @@ void QMRMECApplication::Run() {
     theApp.document = master;
     // The windows' fonts and pictures, made for the master data; they go after the windows.
     std::unique_ptr<QMRCGamePictures> pictures(new QMRCGamePictures(*master));
+    // The placement choice's expand arrow is the production bars' shared picture; it goes
+    // whichever way the editor ends.
+    struct ArrowRelease {
+        ~ArrowRelease() { QMRCProductionBar::ReleaseArrowBitmap(); }
+    } arrowRelease;
     try {
         LoadEditorMasterData(*master);
         pictures->Load();
+        // The last of the shared pictures: a missing or damaged arrow stops start-up, named.
+        QMRCProductionBar::LoadArrowBitmap();
     } catch (const swCError& error) {
         // The master-data loaders tell of a missing file themselves (a plain swCError follows
         // their message); any other failure, a file that cannot be opened or read or a picture

@@ -93,8 +93,10 @@ int QMRMECMapOpenDialog::OnInitDialog() {
     facilities_.SetMap(&mapHeader_, cells_.data());
     new QMRCDrawRelay(this, Facilities, [this](const DRAWITEMSTRUCT& item) { facilities_.Draw(item); });
 
+    // The comment and the file names in the 14-pixel font: the 12-pixel one rasterises an
+    // underscore as nothing.
     AddControl(d, "EDIT", "", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0, Comment, 8, 319,
-               268, 160);
+               268, 160, 14);
     HWND list = AddControl(d, "LISTBOX", "", LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
                                                  WS_TABSTOP,
                            0, FileList, 292, 50, 200, 350, 14);

@@ -180,7 +180,8 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
         const int owner = std::min<int>(building->owner, 8);
         const int second = building->destroyed == 1 ? 9 : 0;
         const LandRecord* deck = state_.FindLand(kBridgeBuildingLand);
-        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, deck ? deck->image : 0, owner + second);
+        const int under = settings_.landAsBuilt ? image : deck ? deck->image : 0;
+        Cell(x, y, hidden ? kSlotBuildingsDark : kSlotBuildings, under, owner + second);
         const BridgeTile tile = BridgeTileAt(column, row, hidden);
         Cell(x, y, tile.slot, tile.column, tile.row);
     } else if (building && kind >= kFirstBuildingKind) {
@@ -190,7 +191,7 @@ void QMRCMapView::DrawTerrainLayer(const HexFacts& hex) {
         DrawPlainTerrain(cell, x, y, hidden);
     }
 
-    if (c == 48) {
+    if (c == 48 && !settings_.landAsBuilt) {
         const int group = TerrainGroup(state_.GetEffectiveLandType(cell));
         if (group != 0) {
             for (int d = 0; d < 6; ++d) {
@@ -231,7 +232,8 @@ QMRCMapView::BridgeTile QMRCMapView::BridgeTileAt(int column, int row, bool hidd
     const int second = building.destroyed == 1 ? 9 : 0;
     const int image = std::max<int>(0, planes.Cell(column, row)->image);
     const int bridgeColumn = building.directionOrReload != 0 ? building.directionOrReload - 1
-                                                             : image - state_.specialLands.bridgeImage;
+                             : settings_.landAsBuilt       ? 0
+                                                           : image - state_.specialLands.bridgeImage;
     return BridgeTile{hidden ? kSlotBridgesDark : kSlotBridges, std::max(0, bridgeColumn), owner + second};
 }
 
@@ -256,7 +258,8 @@ void QMRCMapView::DrawRoadAndSupplyLayer(const HexFacts& hex) {
     const HexOccupancyRecord& occupancy = hex.occupancy;
     const int column = hex.column, row = hex.row, x = hex.x, y = hex.y;
     const bool hidden = hex.hidden;
-    if (cell.roadLinks != 0 && occupancy.building == 0 && state_.GetEffectiveLandType(cell) != state_.specialLands.road)
+    const bool roadLand = state_.GetEffectiveLandType(cell) == state_.specialLands.road;
+    if (cell.roadLinks != 0 && occupancy.building == 0 && (!roadLand || settings_.landAsBuilt))
         Cell(x, y, kSlotRoads, cell.roadLinks & 0x3F, (settings_.hexFrame ? 4 : 0) + (hidden ? 8 : 0));
     if (!rules_.supplyLines) return;
     const int c = geometry_.cell;

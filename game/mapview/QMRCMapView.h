@@ -82,6 +82,11 @@ enum QMRCMapSlot {
 struct QMRCMapViewSettings {
     int zoom = 1;                  // 0: 16 pixels, 1: 32, 2: 48
     bool hexFrame = false;
+    // The land as it was built, for the editor's picture of the whole map: each hex from its
+    // own pictures alone (no blending with its neighbours' terrain), a road on road land too,
+    // and a bridge on the building picture of its own image number, without a direction
+    // taken as the first.
+    bool landAsBuilt = false;
     bool borderLines = true;
     bool supplyLines = false;
     uint8_t troopLayerMask = 0x3F;  // altitude layers whose troops are shown

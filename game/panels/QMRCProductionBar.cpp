@@ -84,6 +84,11 @@ void QMRCProductionBar::ReleaseArrowBitmap() {
 
 bool QMRCProductionBar::HasArrowBitmap() { return arrow_ && arrow_->Handle(); }
 
+void QMRCProductionBar::DrawArrow(HDC dc, int x, int y) {
+    if (!HasArrowBitmap()) return;
+    swCDC(dc).DrawBitmap(x, y, arrow_->Handle(), RECT{0, 0, 9, 18});
+}
+
 int QMRCProductionBar::OnMessage(swCMessage& m) {
     switch (m.msg) {
     case WM_KILLFOCUS:
@@ -120,10 +125,7 @@ void QMRCProductionBar::DrawItem(DRAWITEMSTRUCT* item) {
         }
     }
     if (!(item->itemState & ODS_DISABLED)) {
-        if (HasArrowBitmap()) {
-            const int x = state && GetProductionBarSize(*state) == 67 ? 58 : 16;
-            dc.DrawBitmap(r.left + x, r.top, arrow_->Handle(), RECT{0, 0, 9, 18});
-        }
+        DrawArrow(item->hDC, r.left + (state && GetProductionBarSize(*state) == 67 ? 58 : 16), r.top);
         if (item->itemState & ODS_FOCUS) InvertRect(item->hDC, &r);
     }
 }

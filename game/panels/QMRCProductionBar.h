@@ -40,6 +40,9 @@ public:
     static void LoadArrowBitmap();
     static void ReleaseArrowBitmap();
     static bool HasArrowBitmap();
+    // The arrow's cell copied with its top-left corner at (x, y); nothing while it is not loaded.
+    // The editor's placement choice draws its expand buttons with it too.
+    static void DrawArrow(HDC dc, int x, int y);
 
     int OnMessage(swCMessage& message) override;
     void DrawItem(DRAWITEMSTRUCT* item) override;

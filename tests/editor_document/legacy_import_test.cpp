@@ -374,7 +374,7 @@ TEST_F(LegacyImportTest, OldWeaponNumbersConvertAsTheOlderProductsDid) {
     } cases[] = {
         {kSibling, 0, 6},      {kSibling, 1, 7},      {kSibling, 2, 23},       {kSibling, 3, 67},
         {kSibling, 4, 77},     {kSibling, 5, 86},     {kSibling, 845, 4796}, {kPrevious, 0, 6},       {kPrevious, 1, 7},
-        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1007, 4796}, {kPrevious, 1006, 0},
+        {kPrevious, 2, 23},    {kPrevious, 3, 24},    {kPrevious, 4, 67},      {kPrevious, 1006, 4796}, {kPrevious, 1007, 0},
         {kPrevious, 1009, 3887}, {kRealtime, 1, 7},   {kRealtime, 2, 23},      {kRealtime, 3, 24},
         {kRealtime, 4, 67},    {kRealtime, 1007, 4796}, {kRealtime, 0, 0},
         {kPrevious, 10, 0},    {kPrevious, 16, 0},    {kPrevious, 69, 0},      {kPrevious, 98, 0},

@@ -3,6 +3,7 @@
 // picked from the map.
 #include "editor/mapview/QMRMECPlacementChoice.h"
 #include "editor_map_fixture.h"
+#include "game/panels/QMRCProductionBar.h"
 
 namespace {
 const int kMediumCity = 33;
@@ -147,6 +148,49 @@ TEST_F(PlacementChoiceTest, ThePopupDrawsItsEntries) {
     Press(4, 4);
     Release();
     EXPECT_EQ(painted, RGB(255, 255, 255));
+}
+
+// The expand buttons show the production bars' arrow, the one picture the editor loads when it
+// starts: a popup reads no picture of its own.
+TEST_F(PlacementChoiceTest, TheExpandArrowIsTheOneLoadedAtStartUp) {
+    doc->rules.Set(RuleSwitchId::ProductionCount, 0);  // a 25-pixel column, the arrow at x 16
+    doc->tool.placementMode = kPlaceTroop;
+    doc->tool.troopTool = 2;
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "arrow loaded" : "arrow released");
+        if (loaded)
+            QMRCProductionBar::LoadArrowBitmap();
+        else
+            QMRCProductionBar::ReleaseArrowBitmap();
+        COLORREF tip = CLR_INVALID;
+        prompts.Push([&](const swCPromptRequest& popup) {
+            HDC screen = GetDC(nullptr);
+            HDC dc = CreateCompatibleDC(screen);
+            HBITMAP bitmap = CreateCompatibleBitmap(screen, 25, 18);
+            ReleaseDC(nullptr, screen);
+            HGDIOBJ old = SelectObject(dc, bitmap);
+            DRAWITEMSTRUCT item = {};
+            item.CtlType = ODT_BUTTON;
+            item.CtlID = kChoiceFirstExpand;
+            item.itemAction = ODA_DRAWENTIRE;
+            item.hwndItem = GetDlgItem(popup.dialog, kChoiceFirstExpand);
+            item.hDC = dc;
+            item.rcItem = RECT{0, 0, 25, 18};
+            SendMessageA(popup.dialog, WM_DRAWITEM, kChoiceFirstExpand, reinterpret_cast<LPARAM>(&item));
+            tip = GetPixel(dc, 16 + 5, 9);  // inside the arrow's dark triangle, drawn at x 16
+            SelectObject(dc, old);
+            DeleteObject(bitmap);
+            DeleteDC(dc);
+            return 0;
+        });
+        Press(4, 4);
+        Release();
+        EXPECT_EQ(prompts.Pending(), 0u);
+        if (loaded)
+            EXPECT_NE(tip, RGB(255, 255, 255));
+        else
+            EXPECT_EQ(tip, RGB(255, 255, 255));
+    }
 }
 
 // A troop standing on a building leaves no room to place another there, but the new one can

@@ -8,6 +8,7 @@
 #include "editor/scenario_dialogs/QMRMECScenarioSmallDialogs.h"
 #include "game/dialogs/QMRCRuleSettingDialog.h"
 #include "editor_document/document_fixture.h"
+#include "support/font_check.h"
 
 namespace {
 using D = QMRMECConditionSettingsDialog;
@@ -60,6 +61,23 @@ TEST_F(ConditionDialogTest, EscapeAndReturnKeepTheFormOpen) {
     EXPECT_EQ(result, 1);
     EXPECT_STREQ(doc->mapHeader.mapName, "湾岸の戦い");
     EXPECT_EQ(doc->changesSaved, 0);
+}
+
+// The texts the author types keep their underscores on screen: the map's name, the countries'
+// names and the map comment ("north_sea" must not read "north sea").
+TEST_F(ConditionDialogTest, TypedNamesAndTheCommentShowTheirUnderscores) {
+    Run([&](HWND d) {
+        EXPECT_TRUE(ControlDrawsAnUnderscore(GetDlgItem(d, D::NameEdit)));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(ControlDrawsAnUnderscore(GetDlgItem(d, D::CountryNameFirst + i))) << "country " << i;
+        prompts.Push([&](const swCPromptRequest& r) {
+            EXPECT_TRUE(ControlDrawsAnUnderscore(GetDlgItem(r.dialog, QMRMECMapCommentDialog::CommentEdit)));
+            Click(r.dialog, QMRMECMapCommentDialog::CancelButton);
+            return ResultOf(r.dialog);
+        });
+        Click(d, D::CommentButton);
+        Click(d, D::CancelButton);
+    });
 }
 
 // The settings touch no cell and no troop: the comment and the form's OK leave the last

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "editor/mapview/QMRMECBitmapExport.h"
 #include "editor/mapview/QMRMECMapWindow.h"
 #include "editor/shell/QMRMECFileDialogs.h"
 #include "framework/swFile.h"
+#include "gamedata/LandRecord.h"
 #include "resource.h"
 #include "shell_fixture.h"
 
@@ -43,6 +45,24 @@ protected:
         doc->zoom = static_cast<uint8_t>(zoom);
         SendMessageA(main->MapWindow(), EdMapMsgReloadSets, 0, 0);
     }
+    // The square of one cell in a whole-map export at the current zoom; empty when no file
+    // of the map's size was written.
+    std::vector<uint16_t> ExportedCell(int col, int row) {
+        const int b = doc->zoom == 0 ? 16 : doc->zoom == 1 ? 32 : 48;
+        const QMRMECExportSize s = BitmapExportSize(doc->zoom, 64, 64);
+        const std::string path = folder.Path(("cell" + std::to_string(++exports_) + ".bmp").c_str());
+        prompts.Push(SaveAs(path));
+        Command(IDM_ED_EXPORT_BITMAP);
+        const std::vector<uint8_t> f = ReadAll(path);
+        std::vector<uint16_t> cell;
+        if (f.size() != 58u + s.ImageBytes()) return cell;
+        const int left = b * col + (row % 2 ? b / 2 : 0), top = 3 * b / 4 * row;
+        for (int y = top; y < top + b; ++y)
+            for (int x = left; x < left + b; ++x)
+                cell.push_back(U16(f, 58 + static_cast<size_t>(s.height - 1 - y) * s.stride + 2 * x));
+        return cell;
+    }
+    int exports_ = 0;
 };
 }  // namespace
 
@@ -119,6 +139,42 @@ TEST_F(BitmapExportTest, TheWholeMapIsDrawnAtTheZoom) {
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_NE(seen[0], seen[1]) << "forest and sea differ";
+}
+
+// The export shows the land as it was built, without what the map window adds to it: a
+// destroyed building is drawn standing in its owner's colour, a base's missile stock is not
+// written on it, and a pillbox or a structure shows no road.
+TEST_F(BitmapExportTest, TheExportShowsTheLandAsBuilt) {
+    const int kMediumCity = 33, kPillbox = 50, col = 5, row = 3;
+    int structure = 0;
+    for (int land = 1; land < state->GetLandCount() && !structure; ++land)
+        if (state->FindLand(land) && state->FindLand(land)->kind == LandKindStructure) structure = land;
+    ASSERT_NE(structure, 0);
+    const struct Case {
+        const char* name;
+        int land;
+        int owner;
+        void (*add)(ScenarioCellRecord&);  // what the picture must not show
+    } cases[] = {
+        {"a destroyed building", kMediumCity, 2, [](ScenarioCellRecord& c) { c.destroyed = 1; }},
+        {"a missile stock", kMediumCity, 2, [](ScenarioCellRecord& c) { c.product = 4342, c.attribute2 = 3; }},
+        {"a road on a pillbox", kPillbox, 0, [](ScenarioCellRecord& c) { c.roadLinks = 0x09; }},
+        {"a road on a structure", structure, 0, [](ScenarioCellRecord& c) { c.roadLinks = 0x09; }},
+    };
+    SetZoom(1);  // the stock is written from 32 pixels on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioCellRecord& cell = *doc->CellA(col, row);
+        cell = ScenarioCellRecord{};
+        cell.land = static_cast<uint8_t>(c.land);
+        cell.image = static_cast<uint16_t>(state->FindLand(c.land)->image);
+        cell.owner = static_cast<uint8_t>(c.owner);
+        const std::vector<uint16_t> plain = ExportedCell(col, row);
+        ASSERT_EQ(plain.size(), 32u * 32u);
+        c.add(cell);
+        EXPECT_EQ(ExportedCell(col, row), plain);
+        EXPECT_EQ(prompts.Pending(), 0u);
+    }
 }
 
 TEST_F(BitmapExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
@@ -236,4 +292,93 @@ TEST_F(BitmapExportTest, ARiverTerrainIsExportedOnTheGroundOfRivers) {
         for (int x = 0; x < 32; ++x)
             shownDiffering += all[(river.y + y) * w + river.x + x] != all[(grass.y + y) * w + grass.x + x];
     EXPECT_GT(shownDiffering, 0);
+}
+
+namespace {
+int FirstLandOfKind(const QMRCGameState& state, int kind) {
+    for (int land = 1; land < state.GetLandCount(); ++land)
+        if (state.FindLand(land) && state.FindLand(land)->kind == kind) return land;
+    return 0;
+}
+
+// The rows of a hex's square that no neighbour reaches (from a quarter to three quarters
+// down): what is drawn there belongs to the hex alone.
+std::vector<uint16_t> OwnBand(const std::vector<uint16_t>& square, int b) {
+    if (square.size() != static_cast<size_t>(b) * b) return square;
+    return std::vector<uint16_t>(square.begin() + b * (b / 4), square.begin() + b * (3 * b / 4));
+}
+}  // namespace
+
+// A road laid over road land shows in the picture as on any open land.
+TEST_F(BitmapExportTest, ARoadOnRoadLandIsExported) {
+    const int road = FirstLandOfKind(*state, LandKindRoad), col = 5, row = 3;
+    ASSERT_NE(road, 0);
+    SetZoom(1);
+    ScenarioCellRecord& cell = *doc->CellA(col, row);
+    cell.land = static_cast<uint8_t>(road);
+    cell.image = static_cast<uint16_t>(state->FindLand(road)->image);
+    const std::vector<uint16_t> bare = ExportedCell(col, row);
+    ASSERT_EQ(bare.size(), 32u * 32u);
+    cell.roadLinks = 0x09;
+    EXPECT_NE(ExportedCell(col, row), bare);
+}
+
+// At 48 pixels the picture draws each hex from its own picture alone: a terrain is not
+// blended with its neighbours' and the sea gets no coast where it meets the land.
+TEST_F(BitmapExportTest, AtFortyEightPixelsAHexIsDrawnWithoutItsNeighbours) {
+    const int kGrassland = 2, kForest = 4, col = 5, row = 3;
+    const int sea = doc->CellA(0, 0)->land;
+    ASSERT_EQ(state->FindLand(sea)->kind, LandKindSea);
+    SetZoom(2);
+    const struct Case {
+        const char* name;
+        int centre, around, otherAround;
+    } cases[] = {
+        {"grassland among forest", kGrassland, kGrassland, kForest},
+        {"sea along the land", sea, sea, kGrassland},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto set = [&](int cl, int rw, int land) {
+            ScenarioCellRecord& cell = *doc->CellA(cl, rw);
+            cell.land = static_cast<uint8_t>(land);
+            cell.image = static_cast<uint16_t>(state->FindLand(land)->image);
+        };
+        auto surround = [&](int land) {
+            for (int d = 0; d < 6; ++d) {
+                HexPos n;
+                ASSERT_TRUE(doc->Neighbor(col, row, d, n));
+                set(n.column, n.row, land);
+            }
+        };
+        set(col, row, c.centre);
+        surround(c.around);
+        const std::vector<uint16_t> alone = OwnBand(ExportedCell(col, row), 48);
+        ASSERT_EQ(alone.size(), 48u * 24u);
+        surround(c.otherAround);
+        EXPECT_EQ(OwnBand(ExportedCell(col, row), 48), alone);
+        surround(sea);
+    }
+}
+
+// A bridge's hex shows the building picture of its own image number under the bridge piece
+// of its direction (`attribute1`, 0 taken as the first direction).
+TEST_F(BitmapExportTest, ABridgeIsDrawnFromItsOwnHex) {
+    const int bridge = FirstLandOfKind(*state, LandKindBridge), kMediumCity = 33, col = 5, row = 3;
+    ASSERT_NE(bridge, 0);
+    const int bridgeImage = state->FindLand(bridge)->image, cityImage = state->FindLand(kMediumCity)->image;
+    ASSERT_NE(bridgeImage, cityImage);
+    SetZoom(1);
+    ScenarioCellRecord& cell = *doc->CellA(col, row);
+    cell.land = static_cast<uint8_t>(bridge);
+    cell.owner = 0;
+    auto exported = [&](int image, int direction) {
+        cell.image = static_cast<uint16_t>(image);
+        cell.attribute1 = static_cast<decltype(cell.attribute1)>(direction);
+        return ExportedCell(col, row);
+    };
+    const std::vector<uint16_t> onBridge = exported(bridgeImage, 1);
+    ASSERT_EQ(onBridge.size(), 32u * 32u);
+    EXPECT_NE(exported(cityImage, 1), onBridge) << "the building picture is the hex's own";
+    EXPECT_EQ(exported(bridgeImage + 2, 0), exported(bridgeImage + 2, 1)) << "no direction is the first";
 }

@@ -22,6 +22,7 @@
 #include "gamedata/QMRCScenarioStaging.h"
 #include "resource.h"
 #include "shell_fixture.h"
+#include "support/font_check.h"
 
 namespace {
 
@@ -115,18 +116,6 @@ TEST_F(FileCommandTest, OpeningAScenarioTakesItsNameAndCountsAsSaved) {
     EXPECT_NE(std::string::npos, main->MakeTitle().find(" - " + folder.Path("strait.v2s")));
 }
 
-// Whether the font turns an underscore into at least one pixel (measured off screen).
-bool DrawsAnUnderscore(HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    GLYPHMETRICS glyph = {};
-    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    const DWORD bytes = GetGlyphOutlineA(dc, '_', GGO_BITMAP, &glyph, 0, nullptr, &identity);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bytes != GDI_ERROR && bytes > 0;
-}
-
 TEST_F(FileCommandTest, TheFileListShowsUnderscoresInFileNames) {
     CopyScenario();
     prompts.Push([](const swCPromptRequest& request) {
@@ -142,6 +131,8 @@ TEST_F(FileCommandTest, TheFileListShowsUnderscoresInFileNames) {
         SelectObject(dc, old);
         DeleteDC(dc);
         EXPECT_GE(item.bottom - item.top, metrics.tmHeight) << "an item is lower than its text";
+        // The map's comment, the author's own text, keeps its underscores too.
+        EXPECT_TRUE(ControlDrawsAnUnderscore(GetDlgItem(request.dialog, QMRMECMapOpenDialog::Comment)));
         return 0;
     });
     Command(IDM_ED_OPEN);

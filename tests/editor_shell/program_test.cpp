@@ -118,4 +118,11 @@ INSTANTIATE_TEST_SUITE_P(EditorProgram, EditorStartupFailureTest, ::testing::Val
                              return std::string(info.param.name);
                          });
 
+// The placement choice's expand arrow is the production bars' picture, loaded with the others
+// when the editor starts: without it the editor does not start either, and says why.
+INSTANTIATE_TEST_SUITE_P(EditorChooserArrow, EditorStartupFailureTest, ::testing::ValuesIn(kChooserArrowFailures),
+                         [](const ::testing::TestParamInfo<StartupFailure>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

@@ -191,20 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Startup, StartupFailureTest, ::testing::ValuesIn(kStart
 
 // The production bars' chooser arrow is one of the game's shared pictures: without it the game
 // does not start either.
-INSTANTIATE_TEST_SUITE_P(
-    ChooserArrow, StartupFailureTest,
-    ::testing::Values(
-        StartupFailure{"MissingChooserArrow", "bmp\\stparrow.bmp", "ファイルのオープンに失敗しました",
-                       [](const StartupFolder& folder, HANDLE&) { folder.CopyPicturesBut("stparrow.bmp"); }},
-        StartupFailure{"DamagedChooserArrow", "bmp\\stparrow.bmp", "ビットマップの作成に失敗しました",
-                       [](const StartupFolder& folder, HANDLE&) {
-                           folder.CopyPicturesBut("stparrow.bmp");
-                           HANDLE file = CreateFileA(folder.Path("bmp\\stparrow.bmp").c_str(), GENERIC_WRITE, 0,
-                                                     nullptr, CREATE_ALWAYS, 0, nullptr);
-                           DWORD written = 0;
-                           WriteFile(file, "BM not a picture", 16, &written, nullptr);
-                           CloseHandle(file);
-                       }}),
-    [](const ::testing::TestParamInfo<StartupFailure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ChooserArrow, StartupFailureTest, ::testing::ValuesIn(kChooserArrowFailures),
+                         [](const ::testing::TestParamInfo<StartupFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

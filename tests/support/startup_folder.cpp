@@ -99,6 +99,20 @@ const StartupFailure kStartupFailures[3] = {
      }},
 };
 
+const StartupFailure kChooserArrowFailures[2] = {
+    {"MissingChooserArrow", "bmp\\stparrow.bmp", "ファイルのオープンに失敗しました",
+     [](const StartupFolder& folder, HANDLE&) { folder.CopyPicturesBut("stparrow.bmp"); }},
+    {"DamagedChooserArrow", "bmp\\stparrow.bmp", "ビットマップの作成に失敗しました",
+     [](const StartupFolder& folder, HANDLE&) {
+         folder.CopyPicturesBut("stparrow.bmp");
+         HANDLE file = CreateFileA(folder.Path("bmp\\stparrow.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                                   CREATE_ALWAYS, 0, nullptr);
+         DWORD written = 0;
+         WriteFile(file, "BM not a picture", 16, &written, nullptr);
+         CloseHandle(file);
+     }},
+};
+
 void ExpectStartupFailureTold(const StartupFolder& folder, const StartupFailure& failure) {
     HANDLE held = INVALID_HANDLE_VALUE;
     failure.prepare(folder, held);

@@ -38,6 +38,9 @@ struct StartupFailure {
 // The failures every program of the game folder must tell: a terrain file it cannot open, a
 // shared picture that is missing or damaged.
 extern const StartupFailure kStartupFailures[3];
+// The chooser arrow that the production bars share (and the editor's placement choice with
+// them): the last shared picture either program loads, missing or damaged.
+extern const StartupFailure kChooserArrowFailures[2];
 
 // Starts the folder's program after `failure.prepare`, expects the message captioned with the
 // file's path and holding the text, answers it and expects the program to end.
